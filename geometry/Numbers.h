@@ -1,0 +1,28 @@
+// Rounding as the program needs it: to the nearest integer with ties to even, and conversions to
+// 32-bit integers that are defined for every double (NaN and out-of-range values included).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Round to the nearest whole number, an exact half to the even neighbour (the default FPU mode).
+inline double RoundEven(double v) {
+    return std::nearbyint(v);
+}
+
+// Clamps into the int32 range and maps NaN to 0, so that the conversion is always defined.
+inline int32_t ClampToInt32(double v) {
+    if (!(v == v))
+        return 0;
+    if (v <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (v >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(v);
+}
+
+// Round (ties to even) into a 32-bit integer, saturating instead of overflowing.
+inline int32_t RoundToInt(double v) {
+    return ClampToInt32(std::nearbyint(v));
+}

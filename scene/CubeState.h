@@ -1,0 +1,94 @@
+// The window's state record: angles, cuts, zoom, view geometry, matrices, projected corners,
+// the current colour and the mouse and guard flags, with the arithmetic that only reads and
+// writes these fields. The window derives from it; tests use it on its own.
+#pragma once
+
+#include "geometry/Matrix.h"
+#include "scene/ColorSpaces.h"
+#include "scene/ScreenTypes.h"
+
+#include <QImage>
+#include <cstdint>
+
+// Tick position meaning "no marker of this kind is on the screen".
+inline constexpr int32_t NoTick = -10000;
+
+struct TCubeState {
+    virtual ~TCubeState() = default;
+
+    QImage Bmp; // the 24-bit picture of the whole drawing box, bytes B, G, R
+    int32_t BmpStride = 0;
+    TPoint BoxCentre;
+    TPoint BmpCentre;
+    int32_t MainRadius = 0;
+    int32_t MaxRadius = 0;
+    int32_t EqualRadius = 0;
+    double Zoom = 0;
+    int32_t BmpWidth = 0, BmpHeight = 0;
+    double MainScale = 0;
+    double SphereRadius = 0;
+    double PosPerStep = 0;
+    double PosAtZero = 0;
+    TVect MainCorners[8];
+    TVect SmallCorners[8];
+    TMatrix BaseMatrix;
+    TMatrix ViewMatrix;  // view point -> cube point
+    TMatrix ViewInverse; // cube point -> view point
+    TMatrix TopMatrix;
+    TMatrix SideXZMatrix;
+    TMatrix SideZYMatrix;
+    double Kipp = 0;
+    double Dreh = 0; // the slider's angle plus pi
+    double Rota = 0;
+    bool FromBelow = false;
+    bool ApexOk = false;
+    double CutZ = 0;
+    double Cut[3] = {0, 0, 0};
+    bool Busy = false;
+    bool SettingCuts = false;
+    bool SettingColor = false;
+    bool InDialog = false;
+    TPackedColor CurRGB = 0;
+    TPackedColor CurHSL = 0;
+    double SmallScale = 0;
+    int32_t SmallRadius = 0;
+    TPoint CentreUL, CentreUR, CentreLL, CentreLR;
+    TRect RectUL, RectUR, RectLL, RectLR;
+    TRect TickYLeft, TickYRight, TickXTop, TickXBottom, TickZLeft, TickZRight;
+    bool OverApex = false, DragApex = false, Fixed = false;
+    bool OverTickX = false, OverTickY = false, OverTickZL = false, OverTickZR = false;
+    bool DragTickX = false, DragTickY = false, DragTickZL = false, DragTickZR = false;
+    int32_t TickX = NoTick, TickY = NoTick, TickZ = NoTick;
+    double FrameTime = 0;
+    double AnimSpeed = 0;
+    bool LaidOut = false;
+    TPackedColor SwatchColor = 0;
+    bool WasMaximized = false;
+    bool BigSliders = false;
+
+    // False while the drawing box is too small for the view formulas (they would divide by
+    // zero); nothing is then drawn or picked until a layout gives a large enough box.
+    bool GeometryUsable = false;
+
+    // The fixed base orientation: the grey diagonal along the depth axis, white towards the viewer.
+    void InitBaseMatrix();
+
+    // From the drawing box's client size: centres, the picture's size, the radii, the first zoom.
+    void CalcViewGeometry(int32_t ClientWidth, int32_t ClientHeight);
+
+    // From the zoom: main radius, corner views, scales, the section step mapping; then the
+    // transform. The redraw that a zoom key asks for is the window's business.
+    void SetZoom(double NewZoom);
+
+    double StepToPos(double Step) const;
+    // A whole number that always fits a 32-bit integer (NaN gives 0).
+    double PosToStep(double Pos) const;
+
+    // From the angles: view matrices and projected corners. Ignored before the first layout.
+    void CalcTransform();
+
+    static TRect CircleRect(TPoint Centre, int32_t Radius);
+
+    // The section step that the "z-S" control shows; the window connects its slider-edit.
+    virtual int32_t ZSectionStep() const { return 0; }
+};
