@@ -89,6 +89,9 @@ struct TCubeState {
 
     static TRect CircleRect(TPoint Centre, int32_t Radius);
 
+    // The four corners of face i (in face table order), taken from SmallCorners.
+    void GetFace(int i, TVect Q[4]) const;
+
     // The section step that the "z-S" control shows; the window connects its slider-edit.
     virtual int32_t ZSectionStep() const { return 0; }
 };
