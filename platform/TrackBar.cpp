@@ -1,0 +1,117 @@
+#include "platform/TrackBar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int ThumbLength = 12;
+constexpr int TickLength = 4;
+
+// Qt has no thumb-length property; the style decides. This proxy over a fresh copy of the
+// application's style asks for the program's thumb length, which styles that lay the slider out
+// from their own metrics, as Fusion does, honour.
+class TThumbStyle : public QProxyStyle {
+  public:
+    explicit TThumbStyle(QObject* Owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+        setParent(Owner);
+    }
+
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                    const QWidget* Widget) const override {
+        if (Metric == PM_SliderLength)
+            return ThumbLength;
+        return QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+};
+
+} // namespace
+
+TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Qt::Vertical, Parent) {
+    // Inverted appearance puts the minimum at the top; inverted controls make the up key move
+    // towards it, as on a track bar.
+    setInvertedAppearance(true);
+    setInvertedControls(true);
+    // Reserves the room on the left; paintEvent draws the ticks there itself.
+    setTickPosition(TicksLeft);
+    setStyle(new TThumbStyle(this));
+
+    connect(this, &QAbstractSlider::valueChanged, this, [this] {
+        if (EventDepth > 0)
+            UserScrolled = true;
+        else
+            emit Change();
+    });
+    // Qt reports a step that cannot move the thumb only as an action, and the end of a drag
+    // only as a release; a track bar reports both.
+    const auto noteScroll = [this] {
+        if (EventDepth > 0)
+            UserScrolled = true;
+    };
+    connect(this, &QAbstractSlider::actionTriggered, this, noteScroll);
+    connect(this, &QAbstractSlider::sliderReleased, this, noteScroll);
+}
+
+void TTrackBar::ClearTicks() {
+    TickPositions.clear();
+    update();
+}
+
+void TTrackBar::SetTick(int Position) {
+    const auto at = std::lower_bound(TickPositions.begin(), TickPositions.end(), Position);
+    if (at != TickPositions.end() && *at == Position)
+        return;
+    TickPositions.insert(at, Position);
+    update();
+}
+
+QRect TTrackBar::ThumbRect(int Position) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.sliderPosition = Position;
+    option.sliderValue = Position;
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+// One input event of the user is one scroll notification: Qt may move the value and trigger
+// actions several times while it handles it (a click that sets the thumb does both), so the
+// steps are collected and reported once, after Qt has applied them.
+bool TTrackBar::event(QEvent* E) {
+    ++EventDepth;
+    const bool handled = QSlider::event(E);
+    --EventDepth;
+    if (EventDepth == 0 && std::exchange(UserScrolled, false))
+        emit Change();
+    return handled;
+}
+
+// The window moves the focused slider by whole pages per wheel notch; let the wheel pass on to it.
+void TTrackBar::wheelEvent(QWheelEvent* E) {
+    E->ignore();
+}
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const int position : TickPositions) {
+        if (position < minimum() || position > maximum())
+            continue;
+        const QRect thumb = ThumbRect(position);
+        const int right = thumb.left() - 2;
+        const int left = std::max(rect().left(), right - TickLength + 1);
+        if (right >= left)
+            painter.drawLine(left, thumb.center().y(), right, thumb.center().y());
+    }
+}

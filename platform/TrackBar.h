@@ -1,0 +1,35 @@
+// A vertical slider that behaves like a classic track bar with its minimum position at the top:
+// it reports every scroll step of the user, even one that cannot move the thumb, and shows tick
+// marks on its left side at positions set one by one.
+#pragma once
+
+#include <QSlider>
+#include <vector>
+
+class TTrackBar : public QSlider {
+    Q_OBJECT
+  public:
+    explicit TTrackBar(QWidget* Parent = nullptr);
+
+    void ClearTicks();
+    void SetTick(int Position);
+    // Sorted, each position once, however often it was set.
+    const std::vector<int>& Ticks() const { return TickPositions; }
+
+    // Where the thumb stands, in widget pixels, when the slider sits at Position.
+    QRect ThumbRect(int Position) const;
+
+  signals:
+    // A position set by code that really changed, or one scroll step of the user.
+    void Change();
+
+  protected:
+    bool event(QEvent* E) override;
+    void wheelEvent(QWheelEvent* E) override;
+    void paintEvent(QPaintEvent* E) override;
+
+  private:
+    std::vector<int> TickPositions;
+    int EventDepth = 0;        // > 0 while Qt handles an event of this slider
+    bool UserScrolled = false; // the event being handled made a scroll step
+};
