@@ -1,0 +1,141 @@
+#include "ui/MultEdit.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// The slider stores values negated. -INT32_MIN does not fit in 32 bits; INT32_MAX stands in for
+// it, and the slider clamps both to the same end of any range it can hold.
+int32_t Negated(int32_t V) {
+    return V == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -V;
+}
+
+// Qt keeps negative sizes as given; a box too small for the formulas simply shows nothing.
+void SetBounds(QWidget* W, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    W->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
+}
+
+// QLineEdit uses a double-click only to select a word; the slider-edit wants to hear of it.
+class TDblClickEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+
+  signals:
+    void DblClick();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* E) override {
+        QLineEdit::mouseDoubleClickEvent(E);
+        emit DblClick();
+    }
+};
+
+} // namespace
+
+TMultEdit::TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, int32_t Min,
+                     int32_t Max, int32_t Default, int32_t PageSize, bool LabelBelow,
+                     const QString& Caption)
+    : Slider(new TTrackBar(Parent)), Edit(new TDblClickEdit(Parent)),
+      CaptionLabel(new QLabel(Parent)), OnChange(std::move(OnChange)), DefaultPos(Negated(Default)),
+      LabelBelow(LabelBelow) {
+    // Sized while it still follows its text, in the font it inherits; later placing changes only
+    // its position and width.
+    CaptionLabel->setText(Caption);
+    CaptionLabel->adjustSize();
+    CaptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto* edit = static_cast<TDblClickEdit*>(Edit);
+    Connections[0] = QObject::connect(edit, &QLineEdit::textChanged, [this] { EditChange(); });
+    Connections[1] = QObject::connect(edit, &TDblClickEdit::DblClick, [this] { EditDblClick(); });
+    Edit->setFrame(false);
+
+    Connections[2] = QObject::connect(Slider, &TTrackBar::Change, [this] { SliderChange(); });
+    Slider->setMaximum(Negated(Min));
+    Slider->setMinimum(Negated(Max));
+    // The second move always changes the position, so the edit ends up showing the default
+    // even when the slider already started there.
+    Slider->setValue(DefaultPos != Slider->maximum() ? Slider->maximum() : Slider->minimum());
+    Slider->setValue(DefaultPos);
+    Slider->setPageStep(PageSize);
+}
+
+TMultEdit::~TMultEdit() {
+    for (const QMetaObject::Connection& connection : Connections)
+        QObject::disconnect(connection);
+}
+
+int32_t TMultEdit::Value() const {
+    return Negated(Slider->value());
+}
+
+void TMultEdit::SetValue(int32_t V) {
+    Changed = V != Value();
+    Slider->setValue(Negated(V));
+}
+
+void TMultEdit::Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    const int32_t labelHeight = CaptionLabel->height();
+    const int32_t editLeft = Left + (Width - EditWidth) / 2;
+    if (LabelBelow) {
+        const int32_t labelTop = Top + Height - labelHeight;
+        const int32_t editTop = labelTop - EditHeight - 2;
+        SetBounds(CaptionLabel, Left, labelTop, Width, labelHeight);
+        SetBounds(Edit, editLeft, editTop, EditWidth, EditHeight);
+        SetBounds(Slider, Left, Top, Width, editTop - Top);
+    } else {
+        const int32_t editTop = Top + labelHeight + 2;
+        SetBounds(CaptionLabel, Left, Top, Width, labelHeight);
+        SetBounds(Edit, editLeft, editTop, EditWidth, EditHeight);
+        SetBounds(Slider, Left, editTop + EditHeight, Width, Top + Height - editTop - EditHeight);
+    }
+    SetTicks();
+}
+
+void TMultEdit::PlaceRect(const TRect& R) {
+    Place(R.Left, R.Top, R.Right, R.Bottom);
+}
+
+void TMultEdit::SetTicks() {
+    // 64 bits, so that the step past a maximum near INT32_MAX cannot overflow; a page size of 0
+    // must not stall the loop.
+    const int64_t step = std::max<int64_t>(2 * int64_t(Slider->pageStep()), 1);
+    for (int64_t p = Slider->minimum(); p <= Slider->maximum(); p += step)
+        Slider->SetTick(int(p));
+}
+
+// Runs for every change of the slider position by code and for every scroll step of the user.
+void TMultEdit::SliderChange() {
+    // Leaving an equal text alone keeps the cursor where the user is typing.
+    const QString text = QString::number(Value());
+    if (Edit->text() != text)
+        Edit->setText(text);
+    // The animation sets values in a loop that paints nothing else until it yields.
+    Edit->repaint();
+    if (ControlsOnScreen())
+        OnChange(*this);
+}
+
+void TMultEdit::EditChange() {
+    bool ok = false;
+    const int32_t typed = Edit->text().toInt(&ok, 10);
+    // Text that is no number, or none that fits, leaves the value alone until it next changes.
+    const int32_t v = ok ? typed : Value();
+    if (v != Value())
+        Slider->setValue(Negated(v));
+}
+
+void TMultEdit::EditDblClick() {
+    Slider->setValue(DefaultPos);
+}
+
+// The window's first show puts the controls on screen; before that the owner must not see the
+// values the controls are being set up with.
+bool TMultEdit::ControlsOnScreen() const {
+    return Slider->isVisible() && Edit->isVisible();
+}
+
+#include "MultEdit.moc"

@@ -1,0 +1,58 @@
+// The slider-edit: a vertical slider, a number field and a caption that show one integer and
+// keep each other in step; every change of the value is reported to one callback of the owner.
+#pragma once
+
+#include "platform/TrackBar.h"
+#include "scene/ScreenTypes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class TMultEdit {
+  public:
+    // The three controls become children of Parent, which owns them. OnChange is not called
+    // before they are on screen, so the owner never sees the value given here as Default.
+    TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, int32_t Min, int32_t Max,
+              int32_t Default, int32_t PageSize, bool LabelBelow, const QString& Caption);
+    ~TMultEdit();
+    TMultEdit(const TMultEdit&) = delete;
+    TMultEdit& operator=(const TMultEdit&) = delete;
+
+    // The slider holds the value negated, so that the largest value stands at the top.
+    int32_t Value() const;
+    // Changed tells whether V differed from the value before, whether or not the slider had to
+    // clamp it; the callback runs only if the slider moved.
+    void SetValue(int32_t V);
+
+    // Lays the controls out in the given box of the parent, then sets the tick marks again.
+    void Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height);
+    // R.Right and R.Bottom carry the width and the height, not the edges.
+    void PlaceRect(const TRect& R);
+    // A tick every two pages, from the largest value down.
+    void SetTicks();
+
+    TTrackBar* Slider;
+    QLineEdit* Edit;
+    QLabel* CaptionLabel;
+    std::function<void(TMultEdit&)> OnChange;
+    int32_t DefaultPos;
+    bool LabelBelow;
+    bool Changed = false;
+
+    // Size of the number field; the layout measures it in the window's font before placing.
+    static inline int32_t EditWidth = 0, EditHeight = 0;
+
+  private:
+    void SliderChange();
+    void EditChange();
+    void EditDblClick();
+    bool ControlsOnScreen() const;
+
+    // The controls may outlive this object; their signals must not reach it after it is gone.
+    std::array<QMetaObject::Connection, 3> Connections;
+};
