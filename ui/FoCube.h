@@ -1,12 +1,141 @@
-// The program's one window.
+// The program's one window: it owns the scene state, the 24-bit picture and every control, and
+// wires the events. Its methods are defined in the folder of their subsystem (render/,
+// interaction/, ui/); where the work is pure, they call the pure core.
 #pragma once
 
+#include "platform/Canvas.h"
 #include "scene/CubeState.h"
 
+#include <QColorDialog>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <random>
+#include <span>
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class TMultEdit;
+class TPaintBox;
+class TPanel;
+
+using TMultEdits = std::array<std::unique_ptr<TMultEdit>, 3>;
 
 class TFoCube : public QWidget, public TCubeState {
     Q_OBJECT
   public:
-    explicit TFoCube(QWidget* parent = nullptr);
+    explicit TFoCube(QWidget* Parent = nullptr);
+    ~TFoCube() override;
+
+    // Controls of the window.
+    TPaintBox* BxBig;
+    TPanel* Panel;
+    TPaintBox* BxAkt;
+    QLabel* LaTim;
+    QCheckBox* ChGitt;
+    QCheckBox* ChAnim;
+    QPushButton* BuFoc;
+    QColorDialog* ColorDialog1;
+    TPanel* PaRgb;
+    TPanel* PaHsl;
+    TPanel* PaCub;
+    TPanel* PaSch;
+    TPanel* PaZwe;
+
+    TMultEdits MuRGB; // "Rot", "Grün", "Blau"
+    TMultEdits MuHSL; // "Farb", "Sätti", "Helli"
+    TMultEdits MuSch; // "x-S", "y-S", "z-S"
+    TMultEdits MuCub; // "Kipp", "Dreh", "Rota"
+
+    // The canvas of the picture Bmp.
+    TCanvas BmpCanvas;
+
+    // The animation's random walk, seeded from the clock at start-up.
+    std::mt19937_64 Rng;
+    double Random() { return std::uniform_real_distribution<double>(0, 1)(Rng); }
+
+    int32_t ZSectionStep() const override;
+
+    // Zoom with an optional redraw of all views.
+    void SetZoom(bool DoRedraw, double NewZoom);
+
+    // Frame composition.
+    void Redraw();
+    void DrawAll();
+    void RedrawSideViews();
+    void DrawMainCut();
+    void DrawCubeViews();
+    void DrawSideCuts();
+    void DrawLabels();
+    void BxBigPaint();
+    void ChGittClick();
+    void FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M);
+    // False while there is nothing to draw on: no layout yet, or a box too small.
+    bool CanDraw() const;
+
+    // Overlays.
+    TCanvas& BoxCanvas();
+    void DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], int Axis, bool Flag);
+    void DrawOutline(TCanvas& Canvas, TPoint Centre, std::span<const TVect> Points);
+    void DrawMarkers();
+    void DrawMarkerTicks();
+    TRect DrawTick(int dx, int dy, int x1, int y1, int x2, int y2);
+    void DrawMark(TCanvas& Canvas, TPoint Centre, const TVect& v);
+    void DrawDot(TCanvas& Canvas, int X, int Y);
+    void BxAktPaint();
+
+    // Colour picking.
+    bool ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const;
+    bool FaceColorAt(int F, int32_t DX, int32_t DY, const TMatrix& M, TPackedColor& C) const;
+    bool PickCutView(int32_t DX, int32_t DY, double Depth, double Scale, TPackedColor& C,
+                     const TMatrix& M) const;
+    bool PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C, double Scale) const;
+    void TakeCentroidColor(const TAVect& Poly);
+
+    // Mouse.
+    void BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y);
+    void BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y);
+    void FormMouseWheel(int WheelDelta, bool& Handled);
+
+    // Animation.
+    void ChAnimClick();
+    void FormClose();
+
+    // Start-up, keys and the colour dialog.
+    void FormCreate();
+    void FormDestroy();
+    void AppMessage(QKeyEvent* Key);
+    void PanelClick();
+    void BxAktDblClick();
+    static const QString HelpText;
+
+    // Layout.
+    void WMExitSizeMove();
+    void WMSize(int SizeType); // 0 restored, 1 minimised, 2 maximised
+
+    // Parameter panels.
+    void MuRGBChange(TMultEdit& Sender);
+    void MuHSLChange(TMultEdit& Sender);
+    void MuSchChange(TMultEdit& Sender);
+    void MuCubChange(TMultEdit& Sender);
+    void CalcSchnitteAndShowColor();
+    void ShowColor();
+
+  protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+
+  private:
+    void CreateControls();
+    void CreateSliderEdits();
+    void PostLayout();
+    // The end of a user's move or resize, which the toolkit does not report.
+    QTimer SizeMoveEnd;
+    QRect LastLaidOutGeometry;
 };

@@ -1,0 +1,81 @@
+// The animation: a loop inside the check box's handler that tilts, turns and rolls the cube and
+// moves the sections, draws a frame and lets pending events run, until the box is unchecked.
+#include "interaction/Animation.h"
+
+#include "geometry/Numbers.h"
+#include "ui/FoCube.h"
+#include "ui/MultEdit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double Degree = pi / 180;
+constexpr double TurnPerFrame = 0.0036651914291880921; // 0.21 degrees
+
+} // namespace
+
+TAnimWalk& AnimWalk() {
+    static TAnimWalk walk;
+    return walk;
+}
+
+double WrapAngle(double Lo, double V, double Hi) {
+    if (V < Lo)
+        return (V + Hi) - Lo;
+    if (V > Hi)
+        return (V - Hi) + Lo;
+    return V;
+}
+
+void TFoCube::ChAnimClick() {
+    TAnimWalk& walk = AnimWalk();
+    AnimSpeed = FrameTime;
+    Busy = ChAnim->isChecked();
+    walk.AnimZ = PosToStep(CutZ);
+    while (ChAnim->isChecked()) {
+        Kipp = Kipp + (Random() * 0.06 + 0.06) * (walk.DirKipp * Degree) * AnimSpeed;
+        if (Kipp > pi)
+            walk.DirKipp = -1;
+        if (Kipp < 0)
+            walk.DirKipp = 1;
+        Dreh = WrapAngle(0, Dreh + TurnPerFrame * AnimSpeed, 2 * pi);
+        Rota = WrapAngle(-pi, Rota + Random() * 0.37 * Degree * AnimSpeed, pi);
+
+        walk.AnimZ = walk.AnimZ + walk.DirZ * 0.2 * AnimSpeed;
+        if (walk.AnimZ > 180)
+            walk.DirZ = -1;
+        if (walk.AnimZ < -180)
+            walk.DirZ = 1;
+        MuSch[2]->SetValue(RoundToInt(walk.AnimZ));
+        CutZ = StepToPos(MuSch[2]->Value());
+
+        // The side sections turn back at +-180 steps measured from position 0.
+        const double bound = 180 * PosPerStep;
+        Cut[0] = Cut[0] + (Random() * 0.2 + 0.2) * walk.DirX * AnimSpeed;
+        if (Cut[0] > bound)
+            walk.DirX = -1;
+        if (Cut[0] < -bound)
+            walk.DirX = 1;
+        Cut[1] = Cut[1] + (Random() * 0.2 + 0.2) * walk.DirY * AnimSpeed;
+        if (Cut[1] > bound)
+            walk.DirY = -1;
+        if (Cut[1] < -bound)
+            walk.DirY = 1;
+
+        MuCub[0]->SetValue(RoundToInt(Kipp / Degree));
+        MuCub[1]->SetValue(RoundToInt((Dreh - pi) / Degree));
+        MuCub[2]->SetValue(RoundToInt(Rota / Degree));
+        CalcTransform();
+        Redraw();
+        DrawMarkers();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TFoCube::FormClose() {
+    ChAnim->setChecked(false);
+}

@@ -1,0 +1,81 @@
+// The colour under a pixel of any view, and the colour at the centre of the main section.
+#include "scene/CubeTables.h"
+#include "scene/SectionPolygon.h"
+#include "ui/FoCube.h"
+
+namespace {
+
+// Pixels strictly inside a view's circle of radius SphereRadius * Scale.
+bool InsideCircle(int32_t DX, int32_t DY, double Radius) {
+    const int64_t d2 = int64_t(DX) * DX + int64_t(DY) * DY;
+    return double(d2) < Radius * Radius;
+}
+
+} // namespace
+
+bool TFoCube::ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const {
+    return PosToRGB(MatVect(M, V), C);
+}
+
+bool TFoCube::FaceColorAt(int F, int32_t DX, int32_t DY, const TMatrix& M, TPackedColor& C) const {
+    const int a = (F + 2) % 3; // the cube axis that is constant on the face
+    const double W = CubeCorners[CubeFaces[F][0]][a];
+    // Only row 2 of the plane matrix matters to PlaneZ: the row of M that gives axis a.
+    const double Z = PlaneZ(MakeMatrix({}, {}, M[a]), DX, DY, W);
+    return ColorAt(MakeVect(DX, DY, Z), M, C);
+}
+
+bool TFoCube::PickCutView(int32_t DX, int32_t DY, double Depth, double Scale, TPackedColor& C,
+                          const TMatrix& M) const {
+    if (!InsideCircle(DX, DY, SphereRadius * Scale))
+        return false;
+    return ColorAt(MakeVect(DX, DY, Depth * Scale), M, C);
+}
+
+bool TFoCube::PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C,
+                           double Scale) const {
+    if (!InsideCircle(DX, DY, SphereRadius * Scale))
+        return false;
+    TVect face[4];
+    for (int F = 0; F < 6; ++F) {
+        GetFace(F, face);
+        if (FaceFacing(face, 2, true) == TurnedAway && FaceColorAt(F, DX, DY, TopMatrix, C))
+            return true;
+    }
+    return false;
+}
+
+void TFoCube::TakeCentroidColor(const TAVect& Poly) {
+    const size_t n = Poly.size();
+    if (n == 0)
+        return;
+    TVect Q;
+    if (n == 1) {
+        Q = Poly[0];
+    } else if (n == 2) {
+        Q = MakeVect((Poly[0].x + Poly[1].x) / 2, (Poly[0].y + Poly[1].y) / 2, CutZ);
+    } else {
+        // Area-weighted centroid of the fan from Poly[0]; only triangles in drawing order count.
+        Q = MakeVect(0, 0, CutZ);
+        double T = 0;
+        const TVect& P0 = Poly[0];
+        for (size_t k = 2; k < n; ++k) {
+            const TVect& A = Poly[k - 1];
+            const TVect& B = Poly[k];
+            const double w = (P0.x - A.x) * (P0.y + A.y) + (A.x - B.x) * (A.y + B.y) +
+                             (B.x - P0.x) * (B.y + P0.y);
+            if (w > 0) {
+                const double cx = (P0.x + A.x + B.x) / 3, cy = (P0.y + A.y + B.y) / 3;
+                Q.x = (Q.x * T + cx * w) / (T + w);
+                Q.y = (Q.y * T + cy * w) / (T + w);
+                T = T + w;
+            }
+        }
+    }
+    TPackedColor scratch = 0;
+    if (ColorAt(Q, ViewMatrix, scratch)) {
+        CurRGB = scratch & 0xFFFFFF;
+        CurHSL = RGBToHSLColor(CurRGB);
+        ShowColor();
+    }
+}

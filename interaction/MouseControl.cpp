@@ -1,0 +1,170 @@
+// Hovering picks colours and moves the side sections, a click fixes or releases the colour, the
+// apex and the section markers can be dragged, and the wheel moves the focused slider.
+#include "interaction/MouseControl.h"
+
+#include "geometry/Numbers.h"
+#include "platform/TrackBar.h"
+#include "ui/FoCube.h"
+#include "ui/MultEdit.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+void SetUpArrowCursor(bool UpArrow) {
+    const bool shown = QGuiApplication::overrideCursor() != nullptr;
+    if (UpArrow && !shown)
+        QGuiApplication::setOverrideCursor(Qt::UpArrowCursor);
+    else if (!UpArrow && shown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+int64_t Square(int64_t v) {
+    return v * v;
+}
+
+} // namespace
+
+double TiltFromRadius(double R) {
+    constexpr double c = 0.96, k = 3.57142857142857, kc = 3.4285714285714269;
+    const double b = std::asin(c) - kc;
+    const double Rmax = (pi / 2 - b) / k;
+    if (R < c)
+        return std::asin(R);
+    if (R <= Rmax)
+        return b + R * k;
+    if (R <= Rmax + 0.04)
+        return pi / 2;
+    return pi / 2 + 0.1;
+}
+
+bool WheelSlider(TMultEdit& E, int Delta, bool Force) {
+    const bool F = E.Slider->hasFocus();
+    if (F || Force) {
+        const int64_t position =
+            int64_t(E.Slider->value()) - int64_t(Delta / 120) * E.Slider->pageStep();
+        E.Slider->setValue(
+            int(std::clamp<int64_t>(position, E.Slider->minimum(), E.Slider->maximum())));
+    }
+    return F;
+}
+
+void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
+    if (ChAnim->isChecked() || !CanDraw())
+        return;
+    const int32_t DX = X - BoxCentre.X, DY = Y - BoxCentre.Y;
+    OverTickX = TickXTop.Contains(X, Y) || TickXBottom.Contains(X, Y);
+    OverTickY = TickYLeft.Contains(X, Y) || TickYRight.Contains(X, Y);
+    OverTickZL = TickZLeft.Contains(X, Y);
+    OverTickZR = TickZRight.Contains(X, Y);
+    const double ax = DX - MainCorners[7].x, ay = DY - MainCorners[7].y;
+    OverApex = ax * ax + ay * ay < 25;
+    if (Shift & Qt::RightButton)
+        return;
+
+    if (!(Shift & Qt::LeftButton)) {
+        SetUpArrowCursor(OverApex || OverTickX || OverTickY || OverTickZL || OverTickZR);
+    } else if (DragApex) {
+        Busy = true;
+        Dreh = pi - std::atan2(double(DY), double(DX));
+        Kipp = TiltFromRadius(std::sqrt(double(Square(DX) + Square(DY))) / SphereRadius);
+        if (Kipp <= pi / 2) {
+            ApexOk = true;
+            MuCub[1]->SetValue(RoundToInt((Dreh - pi) / (pi / 180)));
+            if (FromBelow)
+                Kipp = pi - Kipp;
+            MuCub[0]->SetValue(RoundToInt(Kipp / (pi / 180)));
+            CalcTransform();
+            Redraw();
+        } else {
+            // Dragged past the rim: coming back in continues on the other side of the cube.
+            if (ApexOk)
+                FromBelow = !FromBelow;
+            ApexOk = false;
+        }
+        Busy = false;
+    } else {
+        const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
+        if (DragTickX && X > RectUR.Left) {
+            MuSch[0]->SetValue(step(X - CentreUR.X));
+            RedrawSideViews();
+        }
+        if (DragTickY && Y < RectUL.Bottom) {
+            MuSch[1]->SetValue(step(Y - CentreUL.Y));
+            RedrawSideViews();
+        }
+        if (DragTickZL && Y > RectLL.Top)
+            MuSch[2]->SetValue(step(CentreLR.Y - Y));
+        if (DragTickZR && X > RectLR.Left)
+            MuSch[2]->SetValue(step(CentreLR.X - X));
+    }
+
+    if (DragTickX || DragTickY || DragTickZL || DragTickZR)
+        return;
+    if (!DragApex && Fixed)
+        return;
+    if (double(Square(DX) + Square(DY)) < SphereRadius * SphereRadius) {
+        // The x and y sections follow the pointer; their sliders only show the steps.
+        Cut[0] = DX;
+        Cut[1] = DY;
+        Cut[2] = CutZ;
+        Busy = true;
+        MuSch[0]->SetValue(int32_t(PosToStep(Cut[0])));
+        MuSch[1]->SetValue(int32_t(PosToStep(Cut[1])));
+        RedrawSideViews();
+        Busy = false;
+    }
+    TPackedColor scratch = 0;
+    const bool hit =
+        PickCutView(DX, DY, Cut[2], 1, scratch, ViewMatrix) ||
+        PickCutView(X - CentreLL.X, Y - CentreLL.Y, Cut[1], SmallScale, scratch, SideXZMatrix) ||
+        PickCutView(X - CentreLR.X, Y - CentreLR.Y, Cut[0], SmallScale, scratch, SideZYMatrix) ||
+        PickCubeView(X - CentreUL.X, Y - CentreUL.Y, true, scratch, SmallScale) ||
+        PickCubeView(X - CentreUR.X, Y - CentreUR.Y, false, scratch, SmallScale);
+    if (hit) {
+        CurRGB = scratch & 0xFFFFFF;
+        CurHSL = RGBToHSLColor(CurRGB);
+        ShowColor();
+    }
+}
+
+void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
+    if (Shift & Qt::RightButton)
+        return;
+    const bool wasBusy = Busy;
+    Busy = true;
+    BuFoc->setFocus();
+    DragApex = OverApex;
+    DragTickX = OverTickX;
+    DragTickY = OverTickY;
+    DragTickZL = OverTickZL;
+    DragTickZR = OverTickZR;
+    if (!DragTickX && !DragTickY && !DragTickZL && !DragTickZR) {
+        if (DragApex) {
+            Fixed = false;
+        } else {
+            Fixed = !Fixed;
+            if (Fixed)
+                DrawDot(BoxCanvas(), X, Y);
+            else
+                Redraw(); // removes the mark; Busy keeps the current colour
+        }
+    }
+    Busy = wasBusy;
+}
+
+void TFoCube::FormMouseWheel(int WheelDelta, bool& Handled) {
+    Handled = true;
+    for (int i = 0; i < 3; ++i)
+        for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub})
+            if (WheelSlider(*(*group)[i], WheelDelta, false))
+                return;
+    WheelSlider(*MuSch[2], WheelDelta, true);
+}

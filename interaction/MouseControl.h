@@ -1,0 +1,13 @@
+// Pure helpers of the mouse handlers.
+#pragma once
+
+class TMultEdit;
+
+// The tilt for an apex at the relative distance R from the main view's centre: the projection
+// of a point on the sphere through the cube's corners up to 0.96, then a straight line to pi/2,
+// held over a band of 0.04; beyond that pi/2 + 0.1 marks an apex dragged past the rim.
+double TiltFromRadius(double R);
+
+// Moves E's slider by whole wheel notches when it has the keyboard focus or Force is set;
+// returns whether it had the focus.
+bool WheelSlider(TMultEdit& E, int Delta, bool Force);

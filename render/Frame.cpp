@@ -1,0 +1,163 @@
+// Composing the five views into the picture and putting it on the drawing box.
+#include "geometry/Numbers.h"
+#include "platform/PaintBox.h"
+#include "render/PictureCopy.h"
+#include "render/PixelView.h"
+#include "render/ShadedFill.h"
+#include "scene/SectionPolygon.h"
+#include "ui/FoCube.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+QRect ToQRect(const TRect& r) {
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
+
+TMatrix DiagonalMatrix(double s) {
+    return MakeMatrix({s, 0, 0}, {0, s, 0}, {0, 0, s});
+}
+
+// The matrix back to the cube for a view whose own coordinates are T times the main view's.
+TMatrix ViewBackThrough(const TMatrix& ViewMatrix, const TMatrix& T) {
+    TMatrix inverse{};
+    MatInverse(T, inverse);
+    return MatMul(ViewMatrix, inverse);
+}
+
+} // namespace
+
+bool TFoCube::CanDraw() const {
+    return BoxCentre.X != 0 && GeometryUsable && !Bmp.isNull();
+}
+
+void TFoCube::FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M) {
+    const TPixelView picture{Bmp.bits(), BmpStride, Bmp.width(), Bmp.height()};
+    ::FillPolygon(picture, Offset, Points, M);
+}
+
+void TFoCube::Redraw() {
+    QElapsedTimer clock;
+    clock.start();
+    DrawAll();
+    const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+    if (LaidOut && FrameTime == 0)
+        FrameTime = elapsed / 0.02;
+    LaTim->setText(QLocale().toString(elapsed * 1000, 'f', 2));
+    LaTim->repaint();
+}
+
+void TFoCube::DrawAll() {
+    if (!CanDraw())
+        return;
+    Bmp.fill(Qt::white);
+    DrawCubeViews();
+    DrawSideCuts();
+    DrawMainCut();
+    DrawLabels();
+    CopyPictureToScreen(Bmp, BxBig->Screen(), Bmp.rect());
+    BxBig->ScreenChanged(Bmp.rect());
+    DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
+    DrawMarkers();
+}
+
+void TFoCube::RedrawSideViews() {
+    if (!CanDraw())
+        return;
+    BmpCanvas.FillRect(ToQRect(RectLL), clWhite);
+    BmpCanvas.FillRect(ToQRect(RectLR), clWhite);
+    DrawSideCuts();
+    DrawMainCut();
+    DrawLabels();
+    for (const TRect& square : {RectLL, RectLR}) {
+        CopyPictureToScreen(Bmp, BxBig->Screen(), ToQRect(square));
+        BxBig->ScreenChanged(ToQRect(square));
+    }
+    DrawMarkers();
+    DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
+}
+
+void TFoCube::DrawMainCut() {
+    TAVect polygon;
+    CutPolygon(MainCorners, polygon, CutZ);
+    FillPolygon(BmpCentre, polygon, ViewMatrix);
+    DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);
+    if (!SettingCuts && !Busy && !InDialog)
+        TakeCentroidColor(polygon);
+}
+
+void TFoCube::DrawCubeViews() {
+    TopMatrix = ViewBackThrough(ViewMatrix, DiagonalMatrix(SmallScale));
+    TVect face[4];
+    for (int f = 0; f < 6; ++f) {
+        GetFace(f, face);
+        // Faces turning away from the viewer are seen from inside the cube, on the left.
+        FillPolygon(FaceFacing(face, 2, true) ? CentreUL : CentreUR, face, TopMatrix);
+    }
+    for (int f = 0; f < 6; ++f) {
+        GetFace(f, face);
+        if (!FaceFacing(face, 2, true)) {
+            DrawOutline(BmpCanvas, CentreUL, face);
+            DrawOutline(BmpCanvas, CentreUR, face);
+        }
+    }
+    // The picture of the upper views is new: no x or y tick is on it any more.
+    TickX = NoTick;
+    TickY = NoTick;
+}
+
+void TFoCube::DrawSideCuts() {
+    const double s = SmallScale;
+    struct SideView {
+        TMatrix T;
+        double Depth;
+        TPoint Centre;
+        TMatrix* Back;
+        int Axis;
+    } const views[] = {
+        {MakeMatrix({s, 0, 0}, {0, 0, -s}, {0, s, 0}), s * Cut[1], CentreLL, &SideXZMatrix, 1},
+        {MakeMatrix({0, 0, -s}, {0, s, 0}, {s, 0, 0}), s * Cut[0], CentreLR, &SideZYMatrix, 0},
+    };
+    for (const SideView& view : views) {
+        TVect corners[8];
+        for (int i = 0; i < 8; ++i)
+            corners[i] = MatVect(view.T, MainCorners[i]);
+        TAVect polygon;
+        CutPolygon(corners, polygon, view.Depth);
+        *view.Back = ViewBackThrough(ViewMatrix, view.T);
+        FillPolygon(view.Centre, polygon, *view.Back);
+        DrawEdges(BmpCanvas, view.Centre, corners, view.Axis, true);
+    }
+    TickZ = NoTick;
+}
+
+void TFoCube::DrawLabels() {
+    struct Label {
+        const char* Text;
+        int X, Y, Align;
+    } const labels[] = {
+        {"U:x-y", 0, 0, TA_LEFT | TA_TOP},
+        {"S:x-y", BmpWidth / 2, 0, TA_CENTER | TA_TOP},
+        {"O:x-y", BmpWidth, 0, TA_RIGHT | TA_TOP},
+        {"S:x-z", 0, BmpHeight, TA_LEFT | TA_BOTTOM},
+        {"S:z-y", BmpWidth, BmpHeight, TA_RIGHT | TA_BOTTOM},
+        {"S:x-y", BmpWidth / 2, BmpHeight, TA_CENTER | TA_BOTTOM},
+    };
+    for (const Label& label : labels) {
+        BmpCanvas.TextAlign = label.Align;
+        BmpCanvas.TextOut(label.X, label.Y, QString::fromLatin1(label.Text));
+    }
+    BmpCanvas.TextAlign = TA_LEFT | TA_TOP;
+}
+
+void TFoCube::BxBigPaint() {
+    Redraw();
+}
+
+void TFoCube::ChGittClick() {
+    Redraw();
+}

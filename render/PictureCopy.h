@@ -1,0 +1,8 @@
+// Copies part of the 24-bit picture (bytes B, G, R) into a 32-bit screen image (0xFFRRGGBB).
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Copies the rectangle R of Source to the same place in Target; R is clipped to both images.
+void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRect& R);

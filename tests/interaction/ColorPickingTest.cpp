@@ -1,0 +1,184 @@
+#include "WindowFixture.h"
+
+#include "scene/SectionPolygon.h"
+
+#include <QCheckBox>
+#include <numbers>
+#include <random>
+
+namespace {
+
+class ColorPickingTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Window->ChGitt->setChecked(false); // no silver lines over the colours
+        Window->Kipp = 0.7;
+        Window->Dreh = 2.1;
+        Window->Rota = 0.4;
+        Window->Cut[0] = 20;
+        Window->Cut[1] = -15;
+        Window->Cut[2] = Window->CutZ;
+        Window->CalcTransform();
+        Window->Redraw();
+    }
+
+    bool Interior(int x, int y) const {
+        for (const QPoint d :
+             {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (PictureColor(x + d.x(), y + d.y()) == 0xFFFFFF)
+                return false;
+        return true;
+    }
+
+    // Every pixel that the pick finds inside a view has the colour the frame shows there. The
+    // fill gives a span's first pixel the colour of the span's unrounded left end, and the rows
+    // next to a corner the colours of the corner's own height, so where a pixel spans several
+    // colour steps (small views, steep faces) the two may differ by up to a pixel's worth of
+    // steps; the main view stays within one step.
+    template <typename Pick> int CheckView(TPoint centre, double radius, bool main, Pick pick) {
+        int hits = 0;
+        const int r = int(radius);
+        for (int dy = -r; dy <= r; dy += 2)
+            for (int dx = -r; dx <= r; dx += 2) {
+                const int x = centre.X + dx, y = centre.Y + dy;
+                if (x < 1 || y < 1 || x >= Window->BmpWidth - 1 || y >= Window->BmpHeight - 1)
+                    continue;
+                TPackedColor c = 0, left = 0, right = 0, up = 0, down = 0;
+                if (!pick(dx, dy, c) || !Interior(x, y))
+                    continue;
+                pick(dx - 1, dy, left);
+                pick(dx + 1, dy, right);
+                pick(dx, dy - 1, up);
+                pick(dx, dy + 1, down);
+                // Colour steps across two pixels, horizontally and vertically.
+                int across = 0;
+                for (int i = 0; i < 3; ++i)
+                    across = std::max(across, std::abs(ColorByte(right, i) - ColorByte(left, i)) +
+                                                  std::abs(ColorByte(down, i) - ColorByte(up, i)));
+                const int tolerance = main ? 1 : 1 + (across + 1) / 2;
+                const TPackedColor shown = PictureColor(x, y);
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_LE(std::abs(ColorByte(c, i) - ColorByte(shown, i)), tolerance)
+                        << "at " << x << "," << y;
+                ++hits;
+            }
+        return hits;
+    }
+
+    // The faces of an upper view that show a point at the pixel.
+    int FacesAt(int dx, int dy, bool turnedAway) const {
+        int n = 0;
+        TVect face[4];
+        for (int f = 0; f < 6; ++f) {
+            Window->GetFace(f, face);
+            TPackedColor c = 0;
+            n += FaceFacing(face, 2, true) == turnedAway &&
+                 Window->FaceColorAt(f, dx, dy, Window->TopMatrix, c);
+        }
+        return n;
+    }
+    // Away from the edges between faces, where the pick and the fill may choose differently.
+    bool OneFaceAround(int dx, int dy, bool turnedAway) const {
+        for (int ky = -3; ky <= 3; ky += 3)
+            for (int kx = -3; kx <= 3; kx += 3)
+                if (FacesAt(dx + kx, dy + ky, turnedAway) != 1)
+                    return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(ColorPickingTest, EachViewPicksTheColourItShows) {
+    TFoCube& w = *Window;
+    const double s = w.SmallScale;
+    EXPECT_GT(CheckView(w.BoxCentre, w.SphereRadius, true,
+                        [&](int dx, int dy, TPackedColor& c) {
+                            return w.PickCutView(dx, dy, w.Cut[2], 1, c, w.ViewMatrix);
+                        }),
+              500);
+    EXPECT_GT(CheckView(w.CentreLL, w.SphereRadius * s, false,
+                        [&](int dx, int dy, TPackedColor& c) {
+                            return w.PickCutView(dx, dy, w.Cut[1], s, c, w.SideXZMatrix);
+                        }),
+              100);
+    EXPECT_GT(CheckView(w.CentreLR, w.SphereRadius * s, false,
+                        [&](int dx, int dy, TPackedColor& c) {
+                            return w.PickCutView(dx, dy, w.Cut[0], s, c, w.SideZYMatrix);
+                        }),
+              100);
+    for (const bool turnedAway : {true, false})
+        EXPECT_GT(CheckView(turnedAway ? w.CentreUL : w.CentreUR, w.SphereRadius * s, false,
+                            [&](int dx, int dy, TPackedColor& c) {
+                                return OneFaceAround(dx, dy, turnedAway) &&
+                                       w.PickCubeView(dx, dy, turnedAway, c, s);
+                            }),
+                  100);
+}
+
+TEST_F(ColorPickingTest, OnOrOutsideTheCircleNothingIsPicked) {
+    TFoCube& w = *Window;
+    w.SphereRadius = 5; // a circle through the pixel (3, 4)
+    TPackedColor c = 0xAB123456;
+    EXPECT_FALSE(w.PickCutView(3, 4, 0, 1, c, w.ViewMatrix));
+    EXPECT_FALSE(w.PickCubeView(3, 4, true, c, 1));
+    EXPECT_FALSE(w.PickCutView(30, 40, 0, 1, c, w.ViewMatrix));
+    EXPECT_EQ(c, 0xAB123456u) << "the colour is not touched";
+    EXPECT_TRUE(w.PickCutView(2, 4, 0, 1, c, w.ViewMatrix));
+}
+
+TEST_F(ColorPickingTest, CentreOfTheMainViewIsGrey) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> angle(-180, 180), tilt(0, 180);
+    Window->MuSch[2]->SetValue(int(Window->PosToStep(0)));
+    for (int n = 0; n < 20; ++n) {
+        Window->MuCub[0]->SetValue(tilt(random));
+        Window->MuCub[1]->SetValue(angle(random));
+        Window->MuCub[2]->SetValue(angle(random));
+        Window->Fixed = false;
+        Window->DragTickX = Window->DragTickY = Window->DragTickZL = Window->DragTickZR = false;
+        Window->BxBigMouseMove({}, Window->BoxCentre.X, Window->BoxCentre.Y);
+        EXPECT_EQ(Window->CurRGB, PackColor(128, 128, 128));
+    }
+}
+
+TEST_F(ColorPickingTest, CentroidColour) {
+    TFoCube& w = *Window;
+    const auto colourAt = [&](double x, double y, double z) {
+        TPackedColor c = 0;
+        w.ColorAt(MakeVect(x, y, z), w.ViewMatrix, c);
+        return c;
+    };
+    w.CutZ = 3;
+    const TAVect square{{0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}};
+    w.TakeCentroidColor(square);
+    EXPECT_EQ(w.CurRGB, colourAt(5, 5, 3));
+    EXPECT_EQ(w.CurHSL, RGBToHSLColor(w.CurRGB));
+    w.TakeCentroidColor(TAVect(square.rbegin(), square.rend()));
+    EXPECT_EQ(w.CurRGB, colourAt(0, 0, 3));
+    w.TakeCentroidColor({{40, -20, 3}, {60, 0, 3}});
+    EXPECT_EQ(w.CurRGB, colourAt(50, -10, 3));
+    w.TakeCentroidColor({{-30, 25, 60}});
+    EXPECT_EQ(w.CurRGB, colourAt(-30, 25, 60));
+    const TPackedColor kept = w.CurRGB;
+    w.TakeCentroidColor({});
+    EXPECT_EQ(w.CurRGB, kept);
+    w.TakeCentroidColor({{1e4, 0, 3}}); // outside the cube: nothing changes
+    EXPECT_EQ(w.CurRGB, kept);
+}
+
+TEST_F(ColorPickingTest, RedrawTakesTheCentroidUnlessGuarded) {
+    TFoCube& w = *Window;
+    for (bool* guard : {&w.Busy, &w.SettingCuts, &w.InDialog}) {
+        w.CurRGB = PackColor(1, 2, 3);
+        *guard = true;
+        w.Redraw();
+        EXPECT_EQ(w.CurRGB, PackColor(1, 2, 3));
+        *guard = false;
+    }
+    w.Fixed = true;
+    w.Redraw();
+    EXPECT_NE(w.CurRGB, PackColor(1, 2, 3)) << "a redraw replaces even a fixed colour";
+    EXPECT_TRUE(w.Fixed);
+}

@@ -1,0 +1,209 @@
+#include "WindowFixture.h"
+
+#include "geometry/Numbers.h"
+#include "scene/CubeTables.h"
+#include "scene/SectionPolygon.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr TPackedColor Silver = 0xC0C0C0, White = 0xFFFFFF;
+
+class FrameTest : public WindowTest {
+  protected:
+    // The drawing box at 481 x 401, the size the frame figures are worked out for.
+    void UseBox481x401() {
+        Window->BxBig->setGeometry(4, 4, 481, 401);
+        Window->CalcViewGeometry(481, 401);
+        Settle();
+        Window->Redraw();
+    }
+
+    bool InSquare(const TRect& r, int x, int y) const { return r.Contains(x, y); }
+    // The labels' antialiased text may have any grey.
+    bool InLabelRows(int y) const { return y < 16 || y >= Window->BmpHeight - 16; }
+    bool InLowerViews(int x, int y) const {
+        return InSquare(Window->RectLL, x, y) || InSquare(Window->RectLR, x, y);
+    }
+
+    // The colour that the cube point under the main view's pixel centre has.
+    TPackedColor MainViewOracle(int x, int y) const {
+        const TVect v{double(x - Window->BmpCentre.X), double(y - Window->BmpCentre.Y),
+                      Window->CutZ};
+        TPackedColor c = 0;
+        PosToRGB(MatVect(Window->ViewMatrix, v), c);
+        return c;
+    }
+};
+
+bool Near(TPackedColor a, TPackedColor b, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(ColorByte(a, i) - ColorByte(b, i)) > tolerance)
+            return false;
+    return true;
+}
+
+// Distance from p to the nearest edge of a convex polygon (positive inside).
+double InsideDistance(const TAVect& polygon, double px, double py) {
+    double best = 1e9;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const TVect& a = polygon[i];
+        const TVect& b = polygon[(i + 1) % polygon.size()];
+        const double ex = b.x - a.x, ey = b.y - a.y;
+        // Clockwise on the screen (y down): the inside lies to the right of each edge.
+        const double d = ((px - a.x) * ey - (py - a.y) * ex) / std::hypot(ex, ey);
+        best = std::min(best, -d);
+    }
+    return best;
+}
+
+} // namespace
+
+TEST_F(FrameTest, MainViewShowsTheTrueColoursOfTheSection) {
+    UseBox481x401();
+    Window->ChGitt->setChecked(false);
+    TAVect polygon;
+    CutPolygon(Window->MainCorners, polygon, Window->CutZ);
+    ASSERT_GE(polygon.size(), 3u);
+    int checked = 0;
+    for (int y = 0; y < Window->BmpHeight; ++y)
+        for (int x = 0; x < Window->BmpWidth; ++x) {
+            const double inside =
+                InsideDistance(polygon, x - Window->BmpCentre.X, y - Window->BmpCentre.Y);
+            if (inside > 1.5) {
+                ASSERT_TRUE(Near(PictureColor(x, y), MainViewOracle(x, y), 1)) << x << "," << y;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 20000);
+}
+
+TEST_F(FrameTest, GridOffDrawsNoSilverOutsideTheColours) {
+    UseBox481x401();
+    const auto silverOutsideLowerViews = [this] {
+        int n = 0;
+        for (int y = 0; y < Window->BmpHeight; ++y)
+            for (int x = 0; x < Window->BmpWidth; ++x)
+                n += !InLowerViews(x, y) && !InLabelRows(y) && PictureColor(x, y) == Silver;
+        return n;
+    };
+    EXPECT_GT(silverOutsideLowerViews(), 300);
+    Window->ChGitt->setChecked(false);
+    EXPECT_EQ(silverOutsideLowerViews(), 0);
+}
+
+// In the base orientation the three edges at the black corner are hidden in the main view.
+TEST_F(FrameTest, HiddenEdgesAreDotted) {
+    UseBox481x401();
+    for (int e = 0; e < 12; ++e) {
+        const TVect a = Window->MainCorners[CubeEdges[e][0]];
+        const TVect b = Window->MainCorners[CubeEdges[e][1]];
+        const double ax = a.x + Window->BmpCentre.X, ay = a.y + Window->BmpCentre.Y;
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        // Steps along the middle of the edge that show a silver pixel on or next to the line.
+        const int steps = int(std::max(std::abs(dx), std::abs(dy)));
+        const bool alongX = std::abs(dx) >= std::abs(dy);
+        int silver = 0, sampled = 0;
+        for (int i = steps / 5; i < steps * 4 / 5; ++i, ++sampled) {
+            const double t = double(i) / steps;
+            const int x = int(std::floor(ax + dx * t + 0.5)),
+                      y = int(std::floor(ay + dy * t + 0.5));
+            bool hit = false;
+            for (int k = -1; k <= 1; ++k)
+                hit = hit || PictureColor(alongX ? x : x + k, alongX ? y + k : y) == Silver;
+            silver += hit;
+        }
+        const double linePixels = sampled;
+        if (CubeEdges[e][0] == 0) {
+            EXPECT_LT(silver, 0.8 * linePixels) << "edge " << e << " should be dotted";
+            EXPECT_GT(silver, 0.3 * linePixels) << "edge " << e << " should be drawn";
+        } else {
+            EXPECT_GT(silver, 0.95 * linePixels) << "edge " << e << " should be solid";
+        }
+    }
+}
+
+TEST_F(FrameTest, LabelsStandAtTheirCorners) {
+    UseBox481x401();
+    const int w = Window->BmpWidth, h = Window->BmpHeight;
+    const QRect places[] = {{0, 0, 40, 14},           {w / 2 - 20, 0, 40, 14},
+                            {w - 40, 0, 40, 14},      {0, h - 14, 40, 14},
+                            {w - 40, h - 14, 40, 14}, {w / 2 - 20, h - 14, 40, 14}};
+    for (const QRect& place : places) {
+        int dark = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                dark += qGray(Window->Bmp.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 15) << "no text at " << place.x() << "," << place.y();
+    }
+    EXPECT_EQ(PictureColor(0, 0), White);
+    EXPECT_EQ(PictureColor(w - 1, h - 1), White);
+}
+
+TEST_F(FrameTest, TimedFrameSetsFrameTimeOnceAndCaptionsTheTime) {
+    UseBox481x401();
+    const double first = Window->FrameTime;
+    EXPECT_GT(first, 0);
+    Window->Redraw();
+    EXPECT_EQ(Window->FrameTime, first);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+[.,]\\d\\d$"))
+                    .match(Window->LaTim->text())
+                    .hasMatch())
+        << Window->LaTim->text().toStdString();
+}
+
+TEST_F(FrameTest, SideViewRedrawTouchesOnlyTheLowerSquaresOnScreen) {
+    UseBox481x401();
+    Settle();
+    const QImage before = Window->BxBig->Screen().copy();
+    Window->Busy = true; // keeps the centre colour, as the mouse does
+    Window->Cut[0] = 40;
+    Window->Cut[1] = -30;
+    Window->RedrawSideViews();
+    const QImage& after = Window->BxBig->Screen();
+    int changedInside = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            const bool tick = Window->TickXTop.Contains(x, y) ||
+                              Window->TickXBottom.Contains(x, y) ||
+                              Window->TickYLeft.Contains(x, y) || Window->TickYRight.Contains(x, y);
+            // Old and new x and y ticks move in the upper squares.
+            if (!InLowerViews(x, y) && !InSquare(Window->RectUL, x, y) &&
+                !InSquare(Window->RectUR, x, y))
+                ADD_FAILURE() << "changed outside the side views at " << x << "," << y;
+            changedInside += InLowerViews(x, y) && !tick;
+        }
+    EXPECT_GT(changedInside, 100);
+}
+
+// Frames in a few orientations, saved as PNG files so that anyone can look at them.
+TEST_F(FrameTest, SavesFramesToLookAt) {
+    UseBox481x401();
+    const QString dir = QStringLiteral(QUAXEL_FRAME_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    struct Pose {
+        const char* name;
+        double kipp, dreh, rota, zstep;
+    } const poses[] = {{"base", 0, 0, 0, 0},
+                       {"tilted", 0.6, std::numbers::pi + 0.5, 0.3, 40},
+                       {"from-below", 2.2, 1.0, -0.7, -60},
+                       {"edge-on", std::numbers::pi / 2, std::numbers::pi, 0, 120}};
+    for (const Pose& pose : poses) {
+        Window->Kipp = pose.kipp;
+        Window->Dreh = pose.dreh;
+        Window->Rota = pose.rota;
+        Window->CutZ = Window->StepToPos(pose.zstep);
+        Window->CalcTransform();
+        Window->Redraw();
+        const QString file = dir + QStringLiteral("/frame-%1.png").arg(pose.name);
+        EXPECT_TRUE(Window->BxBig->Screen().save(file)) << file.toStdString();
+    }
+}

@@ -1,0 +1,272 @@
+#include "WindowFixture.h"
+
+#include "platform/Panel.h"
+#include "platform/TrackBar.h"
+#include "ui/LayoutPlan.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <numbers>
+
+namespace {
+
+// Runs Action on the next modal dialog that opens, from the event loop that shows it.
+template <typename Action> void WhenModalOpens(Action action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+class FoCubeTest : public WindowTest {
+  protected:
+    void PressKeypad(Qt::Key key) {
+        QTest::keyClick(Window->windowHandle(), key, Qt::KeypadModifier);
+    }
+};
+
+} // namespace
+
+TEST_F(FoCubeTest, StartsWithCaptionControlsAndFirstLayout) {
+    EXPECT_EQ(Window->windowTitle(),
+              QStringLiteral("Schnitte durch den RGB-Farbwürfel mit HSL-Werten  (F1: Hilfe)"));
+    // The first frame took the grey at the centre of the section, a little behind the cube's
+    // centre; its HSL form comes back to RGB as the next grey.
+    const int defaults[4][3] = {{127, 127, 127}, {0, 0, 120}, {0, 0, 0}, {0, 0, 0}};
+    EXPECT_EQ(Window->CurHSL, PackColor(0, 0, 120));
+    EXPECT_EQ(Window->CurRGB, HSLToRGBColor(Window->CurHSL));
+    const TMultEdits* groups[4] = {&Window->MuRGB, &Window->MuHSL, &Window->MuSch, &Window->MuCub};
+    const char* captions[4][3] = {{"Rot", "Grün", "Blau"},
+                                  {"Farb", "Sätti", "Helli"},
+                                  {"x-S", "y-S", "z-S"},
+                                  {"Kipp", "Dreh", "Rota"}};
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ((*groups[g])[i]->Value(), defaults[g][i]);
+            EXPECT_EQ((*groups[g])[i]->CaptionLabel->text(), QString::fromUtf8(captions[g][i]));
+        }
+    // The slider-edits' defaults never reached the scene.
+    EXPECT_EQ(Window->Dreh, 0);
+    EXPECT_TRUE(Window->ChGitt->isChecked());
+    EXPECT_FALSE(Window->ChAnim->isChecked());
+    EXPECT_FALSE(Window->PaZwe->isVisible());
+
+    // The layout used the measured extent of "-180".
+    const QFontMetrics metrics(Window->font());
+    EXPECT_EQ(TMultEdit::EditWidth, metrics.horizontalAdvance(QStringLiteral("-180")));
+    const TLayoutPlan plan =
+        PlanLayout({TMultEdit::EditWidth, TMultEdit::EditHeight, Window->width(), Window->height(),
+                    false, Window->ChAnim->height()});
+    EXPECT_EQ(Window->BxBig->geometry(),
+              QRect(plan.BxBig.Left, plan.BxBig.Top, plan.BxBig.Width, plan.BxBig.Height));
+    EXPECT_EQ(Window->BmpWidth, Window->BxBig->width() / 2 * 2);
+    EXPECT_TRUE(Window->GeometryUsable);
+    EXPECT_GT(Window->FrameTime, 0) << "the first paint after the layout is timed";
+}
+
+TEST_F(FoCubeTest, F2AndPanelClickSwitchTheArrangement) {
+    const QRect normalBox = Window->BxBig->geometry();
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+    EXPECT_TRUE(Window->BigSliders);
+    EXPECT_TRUE(Window->PaZwe->isVisible());
+    EXPECT_EQ(Window->PaCub->parentWidget(), Window->PaZwe);
+    EXPECT_EQ(Window->ChAnim->parentWidget(), Window->PaZwe);
+    EXPECT_LT(Window->BxBig->width(), normalBox.width());
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+    EXPECT_FALSE(Window->BigSliders);
+    EXPECT_EQ(Window->BxBig->geometry(), normalBox);
+    EXPECT_EQ(Window->PaCub->parentWidget(), Window->Panel);
+
+    // A click on a child of the column does not switch; one on its background does.
+    QTest::mouseClick(Window->PaRgb, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(Window->MuRGB[0]->CaptionLabel, Qt::LeftButton);
+    EXPECT_FALSE(Window->BigSliders);
+    const QPoint gap(Window->Panel->width() - 2, Window->PaRgb->height() + 1);
+    ASSERT_EQ(Window->Panel->childAt(gap), nullptr);
+    QTest::mouseClick(Window->Panel, Qt::LeftButton, {}, gap);
+    EXPECT_TRUE(Window->BigSliders);
+}
+
+TEST_F(FoCubeTest, KeypadZoomStaysWithinItsBounds) {
+    const double upper = double(Window->MaxRadius) / Window->EqualRadius;
+    for (int i = 0; i < 100; ++i)
+        PressKeypad(Qt::Key_Plus);
+    EXPECT_EQ(Window->Zoom, upper);
+    for (int i = 0; i < 100; ++i)
+        PressKeypad(Qt::Key_Minus);
+    EXPECT_EQ(Window->Zoom, 1);
+    PressKeypad(Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(Window->Zoom, std::min(1.04, upper));
+    // The keys of the main keyboard do nothing.
+    const double zoom = Window->Zoom;
+    QTest::keyClick(Window->windowHandle(), Qt::Key_Plus);
+    QTest::keyClick(Window->windowHandle(), Qt::Key_Minus);
+    EXPECT_EQ(Window->Zoom, zoom);
+}
+
+TEST_F(FoCubeTest, KeysActWhateverControlHasTheFocus) {
+    QLineEdit* edit = Window->MuRGB[1]->Edit;
+    edit->setFocus();
+    const QString text = edit->text();
+    const double zoom = Window->Zoom;
+    QTest::keyClick(Window->windowHandle(), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_LT(Window->Zoom, zoom) << "one step down, not one per widget on the way up";
+    EXPECT_DOUBLE_EQ(Window->Zoom, std::max(zoom / 1.04, 1.0));
+    EXPECT_NE(edit->text(), text) << "the edit got the key as well";
+}
+
+TEST_F(FoCubeTest, F1ShowsTheHelpText) {
+    QString shown;
+    WhenModalOpens([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->text();
+        modal->close();
+    });
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(shown, TFoCube::HelpText);
+    EXPECT_EQ(shown.count(QLatin1Char('\n')), 20);
+    EXPECT_TRUE(shown.contains(QStringLiteral("unterstützt\".\n")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Rechts unten: \tSchnitt z-z bei x-Maus.")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Viel Spaß\t\tVorlandt")));
+}
+
+TEST_F(FoCubeTest, AnglesTurnTheCube) {
+    Window->MuCub[0]->SetValue(90);
+    EXPECT_FALSE(Window->FromBelow);
+    Window->MuCub[0]->SetValue(91);
+    EXPECT_TRUE(Window->FromBelow);
+    Window->MuCub[0]->SetValue(90);
+    EXPECT_FALSE(Window->FromBelow);
+    Window->MuCub[0]->SetValue(0);
+
+    const struct {
+        int value;
+        double dreh;
+    } cases[] = {{-180, 0}, {0, std::numbers::pi}, {180, 2 * std::numbers::pi}};
+    for (const auto& c : cases) {
+        Window->MuCub[1]->SetValue(c.value == 0 ? 1 : 0);
+        Window->MuCub[1]->SetValue(c.value);
+        EXPECT_DOUBLE_EQ(Window->Dreh, c.dreh) << c.value;
+    }
+    Window->MuCub[2]->SetValue(90);
+    EXPECT_DOUBLE_EQ(Window->Rota, std::numbers::pi / 2);
+    EXPECT_NEAR(Window->MainCorners[1].x / Window->MainScale, -208.2066, 1e-3);
+}
+
+TEST_F(FoCubeTest, SectionSliderStoresItsPositionAndRedraws) {
+    Window->CalcTransform();
+    const TMatrix view = Window->ViewMatrix;
+    Window->MuSch[2]->SetValue(40);
+    Window->MuSch[0]->SetValue(-25);
+    EXPECT_EQ(Window->Cut[0], Window->StepToPos(-25));
+    EXPECT_EQ(Window->Cut[2], Window->StepToPos(40));
+    EXPECT_EQ(Window->CutZ, Window->Cut[2]);
+    EXPECT_EQ(Window->ViewMatrix, view);
+}
+
+// Moving "Rot" puts the three sections through the colour's point and fixes the colour; the
+// redraw that follows does not replace it by the colour at the centre of the section.
+TEST_F(FoCubeTest, RGBSliderMovesTheSectionsThroughTheColour) {
+    Window->MuRGB[0]->SetValue(250);
+    EXPECT_EQ(ColorByte(Window->CurRGB, 0), 250);
+    const TPackedColor chosen = Window->CurRGB;
+    EXPECT_EQ(Window->CurHSL, RGBToHSLColor(chosen));
+    EXPECT_TRUE(Window->Fixed);
+    const TVect p = MatVect(Window->ViewInverse,
+                            MakeVect(ColorByte(chosen, 0) - 128, ColorByte(chosen, 1) - 128,
+                                     ColorByte(chosen, 2) - 128));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Window->MuSch[i]->Value(), Window->PosToStep(p[i])) << i;
+    EXPECT_EQ(Window->CutZ, Window->StepToPos(Window->PosToStep(p.z)));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Window->MuHSL[i]->Value(), ColorByte(Window->CurHSL, i));
+    // The swatch shows it.
+    const QRgb swatch = Window->BxAkt->Screen().pixel(5, 5);
+    EXPECT_EQ(PackColor(qRed(swatch), qGreen(swatch), qBlue(swatch)), chosen);
+    EXPECT_FALSE(Window->SettingCuts || Window->SettingColor);
+}
+
+TEST_F(FoCubeTest, ColourInsideThePresentSectionsDoesNotRedraw) {
+    Window->MuRGB[2]->SetValue(60);
+    const TPackedColor first = Window->CurRGB;
+    // A neighbouring colour whose point lies in the same three section steps.
+    const auto steps = [this](TPackedColor c) {
+        const TVect p =
+            MatVect(Window->ViewInverse,
+                    MakeVect(ColorByte(c, 0) - 128, ColorByte(c, 1) - 128, ColorByte(c, 2) - 128));
+        return std::array<double, 3>{Window->PosToStep(p.x), Window->PosToStep(p.y),
+                                     Window->PosToStep(p.z)};
+    };
+    int found = -1;
+    for (int r = ColorByte(first, 0) - 3; r <= ColorByte(first, 0) + 3 && found < 0; ++r)
+        if (r != ColorByte(first, 0) && r >= 0 && r <= 255 &&
+            steps(PackColor(r, ColorByte(first, 1), ColorByte(first, 2))) == steps(first))
+            found = r;
+    ASSERT_GE(found, 0);
+    const QImage picture = Window->Bmp.copy();
+    Window->Fixed = false;
+    Window->MuRGB[0]->SetValue(found);
+    EXPECT_EQ(Window->Bmp, picture) << "no redraw";
+    EXPECT_EQ(ColorByte(Window->CurRGB, 0), found);
+    EXPECT_TRUE(Window->Fixed);
+}
+
+TEST_F(FoCubeTest, PickedColourShownWithHSLFeedback) {
+    // A colour whose HSL form converts back to a different RGB colour.
+    Window->CurRGB = PackColor(200, 100, 50);
+    Window->CurHSL = RGBToHSLColor(Window->CurRGB);
+    Window->ShowColor();
+    EXPECT_EQ(Window->CurRGB, HSLToRGBColor(Window->CurHSL));
+    EXPECT_EQ(Window->CurRGB, PackColor(201, 99, 50));
+    EXPECT_EQ(Window->MuRGB[0]->Value(), 200) << "the sliders show the colour picked";
+}
+
+TEST_F(FoCubeTest, ColourDialogConfirmedAndCancelled) {
+    const TPackedColor before = Window->CurRGB;
+    Window->Fixed = false;
+    WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
+    EXPECT_EQ(Window->CurRGB, before);
+    EXPECT_TRUE(Window->Fixed);
+    EXPECT_FALSE(Window->InDialog);
+
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(QColor(18, 52, 86));
+        dialog->accept();
+    });
+    QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
+    EXPECT_EQ(Window->CurRGB, PackColor(18, 52, 86));
+    EXPECT_EQ(Window->MuRGB[0]->Value(), 18);
+    EXPECT_EQ(Window->MuRGB[2]->Value(), 86);
+    EXPECT_EQ(Window->CurHSL, RGBToHSLColor(Window->CurRGB));
+    EXPECT_FALSE(Window->InDialog);
+    EXPECT_FALSE(Window->SettingColor || Window->SettingCuts);
+}
+
+// Shrinking the window to nothing and back neither crashes nor draws outside the picture.
+TEST_F(FoCubeTest, TinyWindowsDrawNothingAndRecover) {
+    for (const QSize size : {QSize(1, 1), QSize(90, 30), QSize(100, 600), QSize(0, 0)}) {
+        Window->resize(size);
+        Window->WMExitSizeMove();
+        Window->Redraw();
+        Settle();
+    }
+    Window->resize(792, 573);
+    Window->WMExitSizeMove();
+    Settle();
+    EXPECT_TRUE(Window->GeometryUsable);
+    Window->Redraw();
+    EXPECT_NE(PictureColor(Window->BmpCentre.X, Window->BmpCentre.Y), 0xFFFFFFu);
+}

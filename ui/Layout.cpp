@@ -1,0 +1,81 @@
+// The window arranges its controls itself: after the first show, at the end of a user's move or
+// resize, after maximising and restoring, and at once when the arrangement switches.
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "ui/FoCube.h"
+#include "ui/LayoutPlan.h"
+#include "ui/MultEdit.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace {
+
+void SetBounds(QWidget* w, const TBounds& b) {
+    w->setGeometry(b.Left, b.Top, std::max(b.Width, 0), std::max(b.Height, 0));
+}
+
+void MoveInto(QWidget* w, QWidget* parent) {
+    if (w->parentWidget() == parent)
+        return;
+    w->setParent(parent);
+    w->show();
+}
+
+} // namespace
+
+void TFoCube::WMExitSizeMove() {
+    const QFontMetrics metrics(font());
+    TMultEdit::EditWidth = metrics.horizontalAdvance(QStringLiteral("-180"));
+    TMultEdit::EditHeight = metrics.height();
+    const TLayoutPlan plan = PlanLayout({TMultEdit::EditWidth, TMultEdit::EditHeight, width(),
+                                         height(), BigSliders, ChAnim->height()});
+
+    SetBounds(Panel, plan.Panel);
+    SetBounds(PaZwe, plan.PaZwe);
+    PaZwe->setVisible(BigSliders);
+    QWidget* column = BigSliders ? static_cast<QWidget*>(PaZwe) : Panel;
+    for (QWidget* w : {static_cast<QWidget*>(PaCub), static_cast<QWidget*>(PaSch),
+                       static_cast<QWidget*>(ChGitt), static_cast<QWidget*>(ChAnim)})
+        MoveInto(w, column);
+    SetBounds(BxBig, plan.BxBig);
+    SetBounds(BxAkt, plan.BxAkt);
+    SetBounds(PaRgb, plan.PaRgb);
+    SetBounds(PaHsl, plan.PaHsl);
+    SetBounds(PaCub, plan.PaCub);
+    SetBounds(PaSch, plan.PaSch);
+    ChGitt->move(plan.ChGitt.Left, plan.ChGitt.Top);
+    ChAnim->move(plan.ChAnim.Left, plan.ChAnim.Top);
+    for (int i = 0; i < 3; ++i) {
+        const TBounds& b = plan.SliderEdit[i];
+        const TRect r{b.Left, b.Top, b.Width, b.Height}; // width and height in Right and Bottom
+        for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
+            (*group)[i]->PlaceRect(r);
+    }
+    LastLaidOutGeometry = geometry();
+    CalcViewGeometry(BxBig->width(), BxBig->height());
+}
+
+void TFoCube::WMSize(int SizeType) {
+    if (SizeType == 2 || (SizeType == 0 && WasMaximized))
+        PostLayout();
+    WasMaximized = SizeType == 2;
+}
+
+void TFoCube::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange)
+        WMSize(isMinimized() ? 1 : (isMaximized() ? 2 : 0));
+}
+
+void TFoCube::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    SizeMoveEnd.start();
+}
+
+void TFoCube::moveEvent(QMoveEvent* Event) {
+    QWidget::moveEvent(Event);
+    SizeMoveEnd.start();
+}

@@ -1,0 +1,40 @@
+#include "ui/LayoutPlan.h"
+
+TLayoutPlan PlanLayout(const TLayoutInput& In) {
+    TLayoutPlan p;
+    p.Pitch = In.EditWidth + 4;
+    p.GroupWidth = 3 * p.Pitch;
+    p.ColumnWidth = 3 * p.Pitch + 6;
+    const int32_t CW = In.ClientWidth, CH = In.ClientHeight, H = CH, G = p.GroupWidth;
+
+    p.Panel = {CW - p.ColumnWidth, 0, p.ColumnWidth, CH};
+    p.PaZwe = {CW - 2 * p.ColumnWidth, 0, p.ColumnWidth, CH};
+    const int32_t columnLeft = In.BigSliders ? p.PaZwe.Left : p.Panel.Left;
+    p.BxBig = {4, 4, columnLeft - 8, CH - 8};
+
+    int32_t& c = p.GroupHeight;
+    if (!In.BigSliders) {
+        p.BxAkt = {4, 0, G, 2 * p.Pitch};
+        c = (H - p.BxAkt.Height - In.CheckBoxHeight - 16) / 4;
+        p.BxAkt.Top = c + 2;
+        p.PaRgb = {4, 0, G, c};
+        p.PaHsl = {4, p.BxAkt.Top + p.BxAkt.Height + 2, G, c};
+        p.PaCub = {4, H - 2 * c - 1, G, c};
+        p.PaSch = {4, H - c, G, c};
+        p.ChGitt = {0, p.PaHsl.Top + p.PaHsl.Height + 6};
+        p.ChAnim = {p.Panel.Width / 2 + 4, p.ChGitt.Top};
+    } else {
+        p.BxAkt = {4, 0, G, G};
+        c = (H - p.BxAkt.Height - 4) / 2;
+        p.BxAkt.Top = c + 2;
+        p.PaRgb = {4, 0, G, c};
+        p.PaHsl = {4, H - c, G, c};
+        p.PaCub = {4, 0, G, c};
+        p.PaSch = {4, H - c, G, c};
+        p.ChGitt = {8, p.PaRgb.Top + p.PaRgb.Height + 15};
+        p.ChAnim = {8, p.ChGitt.Top + 20};
+    }
+    for (int i = 0; i < 3; ++i)
+        p.SliderEdit[i] = {i * p.Pitch + 1, 1, In.EditWidth + 2, c - 2};
+    return p;
+}
