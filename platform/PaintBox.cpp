@@ -10,8 +10,6 @@ TPaintBox::TPaintBox(QWidget* Parent)
 }
 
 void TPaintBox::ScreenChanged(const QRect& R) {
-    if (InPaint)
-        return; // the running paint event copies the whole exposed area anyway
     const QRect visible = R.intersected(rect());
     if (visible.isEmpty())
         return;
@@ -26,26 +24,30 @@ void TPaintBox::resizeEvent(QResizeEvent*) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event) {
-    const bool ownOnly = !ScreenStale && (Event->region() - OwnDrawing).isEmpty();
+    // A paint the program did not ask for (first show, new size, exposure) runs the program's
+    // paint handler, but not from inside this event: the handler moves other controls, which
+    // repaint themselves at once, and Qt allows no repaint while another widget paints.
+    if (ScreenStale || !(Event->region() - OwnDrawing).isEmpty())
+        QueuePaintHandler();
     OwnDrawing = QRegion();
-    InPaint = true;
-    if (!ownOnly) {
-        ScreenStale = false;
-        if (OnPaint)
-            OnPaint();
-    }
-    InPaint = false;
-    if (!ownOnly) {
-        // The handler may have changed parts that were not exposed; show them too.
-        const QRegion rest = QRegion(rect()) - Event->region();
-        if (!rest.isEmpty()) {
-            OwnDrawing += rest;
-            update(rest);
-        }
-    }
     QPainter painter(this);
     for (const QRect& r : Event->region())
         painter.drawImage(r, ScreenImage, r);
+}
+
+void TPaintBox::QueuePaintHandler() {
+    if (PaintHandlerQueued)
+        return;
+    PaintHandlerQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            PaintHandlerQueued = false;
+            ScreenStale = false;
+            if (OnPaint)
+                OnPaint();
+        },
+        Qt::QueuedConnection);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* Event) {

@@ -2,7 +2,7 @@
 // the box through its canvas, which paints into that image and schedules a repaint of what it
 // touched; the paint event only copies the image to the screen. The program's own paint handler
 // runs when the toolkit asks for the box to be drawn anew (first show, new size, exposure), not
-// after the program's own drawing.
+// after the program's own drawing; it runs right after that paint event, from the event loop.
 #pragma once
 
 #include "platform/Canvas.h"
@@ -39,5 +39,7 @@ class TPaintBox : public QWidget {
     QImage ScreenImage;
     QRegion OwnDrawing; // parts scheduled for repaint by the program's own drawing
     bool ScreenStale = true;
-    bool InPaint = false;
+    bool PaintHandlerQueued = false;
+
+    void QueuePaintHandler();
 };
