@@ -24,3 +24,7 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation)
+
+# What the tests use besides: a virtual X server to look at the real window, and the validator
+# of the desktop entry.
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick desktop-file-utils)

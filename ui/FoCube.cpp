@@ -2,16 +2,20 @@
 
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "render/CubeIcon.h"
+#include "ui/ColorText.h"
 #include "ui/MultEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <chrono>
 
@@ -52,6 +56,10 @@ void TFoCube::CreateControls() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
+    QIcon icon;
+    for (const int size : {32, 64, 256})
+        icon.addPixmap(QPixmap::fromImage(RenderCubeIcon(size)));
+    setWindowIcon(icon);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -78,6 +86,7 @@ void TFoCube::CreateControls() {
     BxAkt->setGeometry(4, 168, 93, 97);
     BxAkt->OnPaint = [this] { BxAktPaint(); };
     BxAkt->OnDblClick = [this] { BxAktDblClick(); };
+    BxAkt->setAccessibleName(QStringLiteral("Aktuelle Farbe"));
 
     LaTim = new QLabel(QStringLiteral("LaTim"), Panel);
     LaTim->setGeometry(0, 0, 28, 14);
@@ -86,15 +95,22 @@ void TFoCube::CreateControls() {
     ChGitt = new QCheckBox(QStringLiteral("Gitter"), Panel);
     ChGitt->setGeometry(0, 0, 47, 17);
     ChGitt->setChecked(true);
+    ChGitt->setAccessibleName(ChGitt->text());
     connect(ChGitt, &QCheckBox::toggled, this, [this] { ChGittClick(); });
 
     ChAnim = new QCheckBox(QStringLiteral("Animation"), Panel);
     ChAnim->setGeometry(48, 0, 77, 17);
+    ChAnim->setAccessibleName(ChAnim->text());
     connect(ChAnim, &QCheckBox::toggled, this, [this] { ChAnimClick(); });
 
     // Never seen: it only takes the keyboard focus away from the slider-edits.
     BuFoc = new QPushButton(QStringLiteral("BuFoc"), this);
     BuFoc->setGeometry(260, -100, 75, 25);
+    BuFoc->setFocusPolicy(Qt::NoFocus); // out of the tab order; the mouse hands it the focus
+
+    // Inside an edit field the edit's own copy wins, since it takes the key first.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            [this] { CopyColor(); });
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
@@ -160,6 +176,36 @@ void TFoCube::CreateSliderEdits() {
     MuCub[0] = make(PaCub, &TFoCube::MuCubChange, 0, 180, 0, 10, "Kipp");
     MuCub[1] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Dreh");
     MuCub[2] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota");
+
+    for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
+        for (const auto& edit : *group) {
+            edit->Slider->setAccessibleName(edit->CaptionLabel->text());
+            edit->Edit->setAccessibleName(edit->CaptionLabel->text());
+        }
+
+    // Tab runs down the right-hand column: colour, check boxes, angles, sections.
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    const auto chainGroup = [&chain](const TMultEdits& group) {
+        for (const auto& edit : group) {
+            chain(edit->Slider);
+            chain(edit->Edit);
+        }
+    };
+    chainGroup(MuRGB);
+    chainGroup(MuHSL);
+    chain(ChGitt);
+    chain(ChAnim);
+    chainGroup(MuCub);
+    chainGroup(MuSch);
+}
+
+void TFoCube::CopyColor() {
+    QGuiApplication::clipboard()->setText(HexText(SwatchColor));
 }
 
 void TFoCube::PostLayout() {

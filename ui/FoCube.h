@@ -110,6 +110,8 @@ class TFoCube : public QWidget, public TCubeState {
     void AppMessage(QKeyEvent* Key);
     void PanelClick();
     void BxAktDblClick();
+    // The colour shown in the swatch to the clipboard as "#RRGGBB" (Ctrl+C).
+    void CopyColor();
     static const QString HelpText;
 
     // Layout.

@@ -1,6 +1,7 @@
 // The four panels of slider-edits: the current colour as RGB and HSL, the section positions and
 // the angles. Guard flags keep the handlers from reacting to the window's own writes.
 #include "platform/PaintBox.h"
+#include "ui/ColorText.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
 
@@ -81,6 +82,7 @@ void TFoCube::CalcSchnitteAndShowColor() {
 void TFoCube::ShowColor() {
     SwatchColor = CurRGB;
     BxAktPaint();
+    BxAkt->setToolTip(SwatchToolTip(CurRGB, CurHSL));
     SettingColor = true;
     for (int i = 0; i < 3; ++i)
         MuRGB[i]->SetValue(ColorByte(CurRGB, i));
