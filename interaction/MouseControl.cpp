@@ -65,7 +65,7 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
     OverTickZL = TickZLeft.Contains(X, Y);
     OverTickZR = TickZRight.Contains(X, Y);
     const double ax = DX - MainCorners[7].x, ay = DY - MainCorners[7].y;
-    OverApex = ax * ax + ay * ay < 25;
+    OverApex = ax * ax + ay * ay < 25 * MarkScale * MarkScale;
     if (Shift & Qt::RightButton)
         return;
 

@@ -3,36 +3,61 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 TPaintBox::TPaintBox(QWidget* Parent)
     : QWidget(Parent), Canvas(&ScreenImage, [this](const QRect& R) { ScreenChanged(R); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize TPaintBox::DeviceSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+QPoint TPaintBox::DevicePos(const QMouseEvent* Event) const {
+    const QPointF p = Event->position() * devicePixelRatioF();
+    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
 void TPaintBox::ScreenChanged(const QRect& R) {
-    const QRect visible = R.intersected(rect());
+    const qreal ratio = devicePixelRatioF();
+    const QRect visible =
+        QRectF(R.x() / ratio, R.y() / ratio, R.width() / ratio, R.height() / ratio)
+            .toAlignedRect()
+            .intersected(rect());
     if (visible.isEmpty())
         return;
     OwnDrawing += visible;
     update(visible);
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*) {
-    ScreenImage = QImage(size(), QImage::Format_RGB32);
+void TPaintBox::MatchScreenToDevice() {
+    if (ScreenImage.size() == DeviceSize())
+        return;
+    ScreenImage = QImage(DeviceSize(), QImage::Format_RGB32);
     ScreenImage.fill(Qt::white);
     ScreenStale = true;
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*) {
+    MatchScreenToDevice();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event) {
     // A paint the program did not ask for (first show, new size, exposure) runs the program's
     // paint handler, but not from inside this event: the handler moves other controls, which
     // repaint themselves at once, and Qt allows no repaint while another widget paints.
+    MatchScreenToDevice(); // the window may have moved to a screen of another pixel ratio
     if (ScreenStale || !(Event->region() - OwnDrawing).isEmpty())
         QueuePaintHandler();
     OwnDrawing = QRegion();
+    // The screen image holds device pixels; each lands on exactly one pixel of the screen.
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
     for (const QRect& r : Event->region())
-        painter.drawImage(r, ScreenImage, r);
+        painter.drawImage(
+            QRectF(r), ScreenImage,
+            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void TPaintBox::QueuePaintHandler() {

@@ -23,8 +23,12 @@ class TPaintBox : public QWidget {
     std::function<void(QMouseEvent*)> OnMouseMove;
     std::function<void()> OnDblClick;
 
-    // The screen image: what the box shows, in a 32-bit format that the toolkit draws fast.
+    // The screen image: what the box shows, in a 32-bit format that the toolkit draws fast, one
+    // image pixel per device pixel of the screen. The canvas and the mouse work in these pixels.
     QImage& Screen() { return ScreenImage; }
+    QSize DeviceSize() const;
+    // The device pixel under the pointer.
+    QPoint DevicePos(const QMouseEvent* Event) const;
     // Marks part of the screen image as drawn by the program; only copied on the next paint.
     void ScreenChanged(const QRect& R);
 
@@ -42,4 +46,5 @@ class TPaintBox : public QWidget {
     bool PaintHandlerQueued = false;
 
     void QueuePaintHandler();
+    void MatchScreenToDevice();
 };

@@ -60,14 +60,15 @@ void TFoCube::DrawDot(TCanvas& Canvas, int X, int Y) {
     const TColor brush = Canvas.BrushColor;
     if (FromBelow)
         Canvas.BrushColor = clBlack;
-    Canvas.Ellipse(X - 3, Y - 3, X + 3, Y + 3);
+    const int r = 3 * MarkScale;
+    Canvas.Ellipse(X - r, Y - r, X + r, Y + r);
     Canvas.BrushColor = brush;
 }
 
 void TFoCube::DrawMarkers() {
     TCanvas& canvas = BoxCanvas();
     canvas.Pen.Mode = TPenMode::NotXor;
-    canvas.Pen.Width = 2;
+    canvas.Pen.Width = 2 * MarkScale;
     DrawMarkerTicks(); // removes the ticks drawn last time
     TickX = RoundToInt(Cut[0] * SmallScale);
     TickY = RoundToInt(Cut[1] * SmallScale);
@@ -78,16 +79,17 @@ void TFoCube::DrawMarkers() {
 }
 
 void TFoCube::DrawMarkerTicks() {
+    const int len = 6 * MarkScale, half = 3 * MarkScale;
     const int x = CentreUR.X + TickX;
-    TickXTop = DrawTick(3, 0, x, RectUR.Top, x, RectUR.Top + 6);
-    TickXBottom = DrawTick(3, 0, x, RectUR.Bottom - 6, x, RectUR.Bottom);
+    TickXTop = DrawTick(half, 0, x, RectUR.Top, x, RectUR.Top + len);
+    TickXBottom = DrawTick(half, 0, x, RectUR.Bottom - len, x, RectUR.Bottom);
     const int y = CentreUL.Y + TickY;
-    TickYLeft = DrawTick(0, 3, RectUL.Left, y, RectUL.Left + 6, y);
-    TickYRight = DrawTick(0, 3, RectUL.Right - 6, y, RectUL.Right, y);
+    TickYLeft = DrawTick(0, half, RectUL.Left, y, RectUL.Left + len, y);
+    TickYRight = DrawTick(0, half, RectUL.Right - len, y, RectUL.Right, y);
     const int zl = CentreLL.Y - TickZ;
-    TickZLeft = DrawTick(0, 3, RectLL.Left, zl, RectLL.Left + 6, zl);
+    TickZLeft = DrawTick(0, half, RectLL.Left, zl, RectLL.Left + len, zl);
     const int zr = CentreLR.X - TickZ;
-    TickZRight = DrawTick(3, 0, zr, RectLR.Bottom - 6, zr, RectLR.Bottom - 1);
+    TickZRight = DrawTick(half, 0, zr, RectLR.Bottom - len, zr, RectLR.Bottom - 1);
 }
 
 TRect TFoCube::DrawTick(int dx, int dy, int x1, int y1, int x2, int y2) {
@@ -99,5 +101,5 @@ TRect TFoCube::DrawTick(int dx, int dy, int x1, int y1, int x2, int y2) {
 void TFoCube::BxAktPaint() {
     TCanvas& canvas = BxAkt->Canvas;
     canvas.BrushColor = SwatchColor & 0xFFFFFF;
-    canvas.Rectangle(0, 0, BxAkt->width(), BxAkt->height());
+    canvas.Rectangle(0, 0, BxAkt->DeviceSize().width(), BxAkt->DeviceSize().height());
 }

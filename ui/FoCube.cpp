@@ -70,11 +70,12 @@ void TFoCube::CreateControls() {
     BxBig->setGeometry(56, 148, 483, 409);
     BxBig->setMouseTracking(true);
     BxBig->OnMouseDown = [this](QMouseEvent* e) {
-        BxBigMouseDown(e->buttons() | e->button(), e->position().toPoint().x(),
-                       e->position().toPoint().y());
+        const QPoint p = BxBig->DevicePos(e);
+        BxBigMouseDown(e->buttons() | e->button(), p.x(), p.y());
     };
     BxBig->OnMouseMove = [this](QMouseEvent* e) {
-        BxBigMouseMove(e->buttons(), e->position().toPoint().x(), e->position().toPoint().y());
+        const QPoint p = BxBig->DevicePos(e);
+        BxBigMouseMove(e->buttons(), p.x(), p.y());
     };
     BxBig->OnPaint = [this] { BxBigPaint(); };
 
@@ -142,7 +143,6 @@ void TFoCube::FormCreate() {
     BxAkt->Canvas.Pen.Style = TPenStyle::Clear;
     InitBaseMatrix();
     BmpCanvas.SetTarget(&Bmp);
-    BmpCanvas.Font = font();
 
     // Centre on the work area, shrunk to it where the window is larger.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -52,6 +52,9 @@ class TFoCube : public QWidget, public TCubeState {
 
     // The canvas of the picture Bmp.
     TCanvas BmpCanvas;
+    // Device pixels per logical pixel, whole: dots, ticks and their hit areas keep their size on
+    // screens of a higher pixel density, while the picture is drawn at the device's pixels.
+    int MarkScale = 1;
 
     // The animation's random walk, seeded from the clock at start-up.
     std::mt19937_64 Rng;

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,7 +56,13 @@ void TFoCube::WMExitSizeMove() {
             (*group)[i]->PlaceRect(r);
     }
     LastLaidOutGeometry = geometry();
-    CalcViewGeometry(BxBig->width(), BxBig->height());
+    // The picture has the box's device pixels, so that it is painted sharp on any screen; its
+    // labels keep their size on the screen.
+    MarkScale = std::max(1, int(std::lround(BxBig->devicePixelRatioF())));
+    BmpCanvas.Font = font();
+    BmpCanvas.Font.setPixelSize(int(std::lround(font().pixelSize() * BxBig->devicePixelRatioF())));
+    const QSize device = BxBig->DeviceSize();
+    CalcViewGeometry(device.width(), device.height());
 }
 
 void TFoCube::WMSize(int SizeType) {

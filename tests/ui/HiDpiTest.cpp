@@ -1,0 +1,92 @@
+// Runs at the screen's pixel ratio: 1 normally, 2 where ctest sets QT_SCALE_FACTOR=2.
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+
+class HiDpiTest : public WindowTest {
+  protected:
+    qreal Ratio() const { return Window->BxBig->devicePixelRatioF(); }
+
+    // Moves the pointer to the middle of one device pixel of the drawing box.
+    void HoverDevicePixel(QPoint device) {
+        const QPointF logical((device.x() + 0.5) / Ratio(), (device.y() + 0.5) / Ratio());
+        QMouseEvent e(QEvent::MouseMove, logical, Window->BxBig->mapToGlobal(logical), Qt::NoButton,
+                      Qt::NoButton, {});
+        Window->Fixed = false;
+        QApplication::sendEvent(Window->BxBig, &e);
+    }
+};
+
+} // namespace
+
+TEST_F(HiDpiTest, PictureHasTheDevicePixelsOfTheBox) {
+    const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    EXPECT_EQ(Ratio(), expected);
+    const QSize device = (QSizeF(Window->BxBig->size()) * Ratio()).toSize();
+    EXPECT_EQ(Window->BxBig->Screen().size(), device);
+    EXPECT_EQ(Window->BmpWidth, device.width() / 2 * 2);
+    EXPECT_EQ(Window->BmpHeight, device.height() / 2 * 2);
+    EXPECT_EQ(Window->BmpCanvas.Font.pixelSize(), std::lround(11 * Ratio()));
+    // Markers keep their size on the screen, and so do their hit areas.
+    EXPECT_EQ(Window->MarkScale, std::lround(Ratio()));
+    EXPECT_EQ(Window->TickXTop.Bottom - Window->TickXTop.Top, 6 * Window->MarkScale);
+
+    // What the box paints is its screen image, pixel for pixel, not scaled up.
+    const QImage painted = Window->BxBig->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(painted.size(), device);
+    EXPECT_EQ(painted, Window->BxBig->Screen());
+}
+
+// The pointer picks the colour of the device pixel under it, in every view.
+TEST_F(HiDpiTest, PickUnderThePointerIsTheDevicePixelShown) {
+    TFoCube& w = *Window;
+    w.ChGitt->setChecked(false); // no lines over the colours
+    ASSERT_EQ(w.BxBig->Screen().size(), w.BxBig->DeviceSize());
+    const struct {
+        TPoint centre;
+        double radius;
+    } views[] = {{w.BoxCentre, w.SphereRadius},
+                 {w.CentreLL, w.SphereRadius * w.SmallScale},
+                 {w.CentreLR, w.SphereRadius * w.SmallScale},
+                 {w.CentreUL, w.SphereRadius * w.SmallScale},
+                 {w.CentreUR, w.SphereRadius * w.SmallScale}};
+    int checked = 0;
+    for (int v = 0; v < 5; ++v) {
+        const bool main = v == 0;
+        // The centre and points near the edge of the view's circle.
+        for (const double reach : {0.0, 0.45, 0.75})
+            for (const double angle : {0.3, 2.0, 4.1}) {
+                const QPoint device(
+                    views[v].centre.X + int(reach * views[v].radius * std::cos(angle)),
+                    views[v].centre.Y + int(reach * views[v].radius * std::sin(angle)));
+                HoverDevicePixel(device);
+                Settle();
+                const int32_t dx = device.x() - views[v].centre.X,
+                              dy = device.y() - views[v].centre.Y;
+                TPackedColor exact = 0;
+                const bool hit =
+                    main     ? w.PickCutView(dx, dy, w.Cut[2], 1, exact, w.ViewMatrix)
+                    : v == 1 ? w.PickCutView(dx, dy, w.Cut[1], w.SmallScale, exact, w.SideXZMatrix)
+                    : v == 2 ? w.PickCutView(dx, dy, w.Cut[0], w.SmallScale, exact, w.SideZYMatrix)
+                             : w.PickCubeView(dx, dy, v == 3, exact, w.SmallScale);
+                if (!hit)
+                    continue;
+                EXPECT_EQ(w.SwatchColor, exact)
+                    << "view " << v << " at " << device.x() << "," << device.y();
+                if (main) {
+                    // The picture under the dots, pixel for pixel what the screen shows.
+                    const TPackedColor shown = PictureColor(device.x(), device.y());
+                    for (int i = 0; i < 3; ++i)
+                        EXPECT_LE(std::abs(ColorByte(shown, i) - ColorByte(exact, i)), 1);
+                }
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 20);
+}
