@@ -99,6 +99,7 @@ TEST_F(MouseTest, ClickFixesAndReleasesTheColour) {
     const TPackedColor picked = Window->CurRGB;
     Press(p);
     EXPECT_TRUE(Window->Fixed);
+    EXPECT_TRUE(Window->BuFoc->hasFocus()) << "no slider-edit keeps the focus";
     EXPECT_NE(Window->BxBig->Screen().pixel(p + QPoint(-3, 0)),
               Window->Bmp.pixel(p + QPoint(-3, 0)))
         << "the fixed colour's dot is drawn";

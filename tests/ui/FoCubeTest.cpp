@@ -270,3 +270,24 @@ TEST_F(FoCubeTest, TinyWindowsDrawNothingAndRecover) {
     Window->Redraw();
     EXPECT_NE(PictureColor(Window->BmpCentre.X, Window->BmpCentre.Y), 0xFFFFFFu);
 }
+
+// Maximising and restoring from the maximised state lay out once; minimising does not.
+TEST_F(FoCubeTest, WindowStateChangesLayOutAsNeeded) {
+    const QRect laidOut = Window->BxBig->geometry();
+    const auto layoutRan = [&](int sizeType) {
+        Window->BxBig->setGeometry(0, 0, 10, 10);
+        Window->WMSize(sizeType);
+        Settle();
+        const bool ran = Window->BxBig->geometry() == laidOut;
+        Window->BxBig->setGeometry(laidOut);
+        return ran;
+    };
+    EXPECT_FALSE(layoutRan(0)) << "a plain size change waits for the end of the drag";
+    EXPECT_FALSE(layoutRan(1));
+    EXPECT_FALSE(layoutRan(0)) << "restored from minimised";
+    EXPECT_TRUE(layoutRan(2)) << "maximised";
+    EXPECT_TRUE(layoutRan(0)) << "restored from maximised";
+    EXPECT_TRUE(layoutRan(2));
+    EXPECT_FALSE(layoutRan(1));
+    EXPECT_TRUE(layoutRan(2)) << "from minimised straight to maximised";
+}
