@@ -62,29 +62,29 @@ void TCanvas::LineTo(int X, int Y) {
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
-    if (!Ready())
-        return;
-    const QRect bounds = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).normalized();
-    {
-        QPainter painter(Image);
-        SetUpPen(painter, Pen, BrushColor);
-        painter.setBrush(ToQColor(BrushColor));
-        painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
-    }
-    Drawn(bounds.adjusted(-1, -1, 1, 1));
+    PaintShape(X1, Y1, X2, Y2, true);
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    PaintShape(X1, Y1, X2, Y2, false);
+}
+
+void TCanvas::PaintShape(int X1, int Y1, int X2, int Y2, bool Round) {
     if (!Ready())
         return;
     const QRect bounds = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).normalized();
+    // A pen runs along the inside of the bounds; without one the brush fills them all.
+    const QRect shape = Pen.Style == TPenStyle::Clear ? bounds : bounds.adjusted(0, 0, -1, -1);
     {
         QPainter painter(Image);
         SetUpPen(painter, Pen, BrushColor);
         painter.setBrush(ToQColor(BrushColor));
-        painter.drawRect(Pen.Style == TPenStyle::Clear ? bounds : bounds.adjusted(0, 0, -1, -1));
+        if (Round)
+            painter.drawEllipse(shape);
+        else
+            painter.drawRect(shape);
     }
-    Drawn(bounds);
+    Drawn(bounds.adjusted(-1, -1, 1, 1));
 }
 
 void TCanvas::FillRect(const QRect& R, TColor Color) {

@@ -64,5 +64,6 @@ class TCanvas {
     QPoint PenPos;
 
     bool Ready() const { return Image && !Image->isNull(); }
+    void PaintShape(int X1, int Y1, int X2, int Y2, bool Round);
     void Drawn(const QRect& R) const;
 };
