@@ -82,3 +82,26 @@ TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {
     EXPECT_FALSE(Window->Busy);
     EXPECT_FALSE(Window->isVisible());
 }
+
+// The help box opens over the running animation, holds it while open, and both end cleanly.
+TEST_F(AnimationTest, HelpBoxWorksDuringTheAnimation) {
+    Window->FrameTime = 1;
+    bool boxShown = false;
+    QTimer::singleShot(30, Window.get(), [&] {
+        QTimer::singleShot(20, Window.get(), [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxShown = true;
+                const double dreh = Window->Dreh;
+                QTest::qWait(30);
+                EXPECT_EQ(Window->Dreh, dreh) << "the animation waits for the box";
+                modal->close();
+            }
+            QTimer::singleShot(20, Window.get(), [this] { Window->ChAnim->setChecked(false); });
+        });
+        QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
+    });
+    Window->ChAnim->setChecked(true);
+    EXPECT_TRUE(boxShown);
+    EXPECT_FALSE(Window->ChAnim->isChecked());
+    EXPECT_FALSE(Window->Busy);
+}
