@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -23,6 +24,10 @@ TAnimWalk& AnimWalk() {
     return walk;
 }
 
+double ScaledAnimSpeed(double Speed, double Factor) {
+    return Speed == 0 ? 0 : std::clamp(Speed * Factor, MinAnimSpeed, MaxAnimSpeed);
+}
+
 double WrapAngle(double Lo, double V, double Hi) {
     if (V < Lo)
         return (V + Hi) - Lo;
@@ -33,7 +38,7 @@ double WrapAngle(double Lo, double V, double Hi) {
 
 void TFoCube::ChAnimClick() {
     TAnimWalk& walk = AnimWalk();
-    AnimSpeed = FrameTime;
+    AnimSpeed = ScaledAnimSpeed(FrameTime, 1);
     Busy = ChAnim->isChecked();
     walk.AnimZ = PosToStep(CutZ);
     while (ChAnim->isChecked()) {

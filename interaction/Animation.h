@@ -16,5 +16,15 @@ struct TAnimWalk {
 // The one walk of the process.
 TAnimWalk& AnimWalk();
 
+// The bounds within which the keypad keys double and halve the animation's speed. Beyond the
+// upper one a turn could roll the cube by a full turn or more, which WrapAngle's one period does
+// not bring back, and some thousand doublings would reach infinity. Below the lower one nothing
+// visibly moves, and halving on would reach 0, which no doubling leaves again.
+inline constexpr double MaxAnimSpeed = 360 / 0.37;
+inline constexpr double MinAnimSpeed = 1.0 / 1024;
+
+// Speed times Factor, kept within the bounds; a speed of 0 (no frame timed yet) stays 0.
+double ScaledAnimSpeed(double Speed, double Factor);
+
 // Brings V back into Lo..Hi by one period; Lo and Hi themselves stay.
 double WrapAngle(double Lo, double V, double Hi);

@@ -41,11 +41,14 @@ void TFoCube::FillPolygon(TPoint Offset, std::span<const TVect> Points, const TM
 }
 
 void TFoCube::Redraw() {
+    // Only a frame that draws tells how long drawing takes: a box too small for the formulas
+    // would give the animation a speed near 0.
+    const bool drawing = CanDraw();
     QElapsedTimer clock;
     clock.start();
     DrawAll();
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
-    if (LaidOut && FrameTime == 0)
+    if (LaidOut && drawing && FrameTime == 0)
         FrameTime = elapsed / 0.02;
     LaTim->setText(QLocale().toString(elapsed * 1000, 'f', 2));
     LaTim->repaint();

@@ -27,11 +27,13 @@ void TCubeState::CalcViewGeometry(int32_t ClientWidth, int32_t ClientHeight) {
     MaxRadius = int32_t(std::min(w, h));
     const int64_t radicand = 3 * w * w + 3 * h * h + 2 * w * h;
     EqualRadius = RoundToInt((std::sqrt(double(radicand)) - double(w) - double(h)) / 2);
-    // The first zoom puts the main radius halfway between EqualRadius and MaxRadius; a box too
-    // small for that leaves it to the next layout.
-    if (Zoom == 0 && EqualRadius >= 1)
-        Zoom = ((EqualRadius + MaxRadius) / 2.0) / EqualRadius;
+    // A layout keeps the zoom as long as it leaves something to draw. The first one (zoom 0),
+    // and one whose kept zoom came from a box of other proportions and leaves this box nothing,
+    // put the main radius halfway between EqualRadius and MaxRadius. A box too small for that
+    // leaves the zoom to the next layout.
     SetZoom(Zoom);
+    if (!GeometryUsable && EqualRadius >= 1)
+        SetZoom(((EqualRadius + MaxRadius) / 2.0) / EqualRadius);
     LaidOut = true;
 }
 

@@ -73,7 +73,8 @@ struct TCubeState {
     // The fixed base orientation: the grey diagonal along the depth axis, white towards the viewer.
     void InitBaseMatrix();
 
-    // From the drawing box's client size: centres, the picture's size, the radii, the first zoom.
+    // From the drawing box's client size: centres, the picture's size, the radii; the first zoom,
+    // or a fresh one where the zoom kept from another box leaves nothing to draw.
     void CalcViewGeometry(int32_t ClientWidth, int32_t ClientHeight);
 
     // From the zoom: main radius, corner views, scales, the section step mapping; then the

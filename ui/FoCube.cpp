@@ -1,5 +1,6 @@
 #include "ui/FoCube.h"
 
+#include "interaction/Animation.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "render/CubeIcon.h"
@@ -234,12 +235,12 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
     const bool keypad = Key->modifiers() & Qt::KeypadModifier;
     if (keypad && Key->key() == Qt::Key_Plus) {
         if (ChAnim->isChecked())
-            AnimSpeed = AnimSpeed * 2;
+            AnimSpeed = ScaledAnimSpeed(AnimSpeed, 2);
         else
             SetZoom(true, std::min(Zoom * 1.04, double(MaxRadius) / EqualRadius));
     } else if (keypad && Key->key() == Qt::Key_Minus) {
         if (ChAnim->isChecked())
-            AnimSpeed = AnimSpeed / 2;
+            AnimSpeed = ScaledAnimSpeed(AnimSpeed, 0.5);
         else
             SetZoom(true, std::max(Zoom / 1.04, 1.0));
     } else if (Key->key() == Qt::Key_F1) {

@@ -32,6 +32,22 @@ TEST(WrapAngle, OnePeriodAtMost) {
     EXPECT_DOUBLE_EQ(WrapAngle(0, 20, 2 * pi), 20 - 2 * pi);
 }
 
+TEST(AnimSpeed, DoubledAndHalvedWithinBounds) {
+    const struct {
+        double speed, factor, scaled;
+    } cases[] = {{1, 2, 2},
+                 {3, 0.5, 1.5},
+                 {0.7, 1, 0.7},
+                 {0, 2, 0},
+                 {0, 0.5, 0},
+                 {MaxAnimSpeed, 2, MaxAnimSpeed},
+                 {MinAnimSpeed, 0.5, MinAnimSpeed},
+                 {5000, 1, MaxAnimSpeed},
+                 {1e-9, 1, MinAnimSpeed}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ScaledAnimSpeed(c.speed, c.factor), c.scaled) << c.speed << " x " << c.factor;
+}
+
 TEST_F(AnimationTest, TurnsByAFixedStepPerFrameAndStops) {
     Window->FrameTime = 1;
     Window->Dreh = 0.5;
@@ -72,6 +88,38 @@ TEST_F(AnimationTest, KeypadChangesTheSpeedNotTheZoom) {
     Window->ChAnim->setChecked(true);
     EXPECT_EQ(speedSeen, 2);
     EXPECT_EQ(Window->Zoom, zoom);
+}
+
+// About a thousand doublings would make the speed infinite and every angle NaN. The speed stops at
+// its bound instead; at the upper one the turn and the roll stay within one period per turn,
+// so the angles stay in their ranges.
+TEST_F(AnimationTest, LongRunsOfTheKeypadKeysKeepTheSpeedInBounds) {
+    const struct {
+        Qt::Key key;
+        double speed;
+    } cases[] = {{Qt::Key_Plus, MaxAnimSpeed}, {Qt::Key_Minus, MinAnimSpeed}};
+    for (const auto& c : cases) {
+        Window->FrameTime = 1;
+        double speed = 0;
+        int turns = 0;
+        QTimer eachTurn; // a zero-interval timer runs once in every turn of the loop
+        QObject::connect(&eachTurn, &QTimer::timeout, [&] {
+            if (++turns == 1) {
+                for (int i = 0; i < 1100; ++i)
+                    QTest::keyClick(Window->windowHandle(), c.key, Qt::KeypadModifier);
+                speed = Window->AnimSpeed;
+            } else if (turns == 6) {
+                Window->ChAnim->setChecked(false);
+            }
+        });
+        eachTurn.start(0);
+        Window->ChAnim->setChecked(true);
+        EXPECT_EQ(speed, c.speed);
+        EXPECT_TRUE(std::isfinite(Window->Kipp));
+        EXPECT_TRUE(Window->Dreh >= 0 && Window->Dreh <= 2 * pi) << Window->Dreh;
+        EXPECT_TRUE(Window->Rota >= -pi && Window->Rota <= pi) << Window->Rota;
+        EXPECT_TRUE(std::isfinite(Window->Cut[0]) && std::isfinite(Window->Cut[1]));
+    }
 }
 
 TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {

@@ -158,6 +158,16 @@ TEST_F(FrameTest, TimedFrameSetsFrameTimeOnceAndCaptionsTheTime) {
         << Window->LaTim->text().toStdString();
 }
 
+TEST_F(FrameTest, AFrameThatDrawsNothingIsNotTimed) {
+    Window->FrameTime = 0;
+    Window->CalcViewGeometry(3, 3);
+    ASSERT_FALSE(Window->GeometryUsable);
+    Window->Redraw();
+    EXPECT_EQ(Window->FrameTime, 0);
+    UseBox481x401();
+    EXPECT_GT(Window->FrameTime, 0);
+}
+
 TEST_F(FrameTest, SideViewRedrawTouchesOnlyTheLowerSquaresOnScreen) {
     UseBox481x401();
     Settle();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -207,13 +208,35 @@ TEST(CubeState, TinyBoxesLeaveGeometryUnusable) {
     }
 }
 
-TEST(CubeState, ElongatedZoomOnASmallBox) {
-    LaidOutState s(2000, 100);
+// A zoom that a box of other proportions allowed may leave a new box nothing to draw: the
+// layout then starts afresh with the first zoom. Where the kept zoom still draws, it stays.
+TEST(CubeState, LayoutReplacesAZoomThatLeavesNothingToDraw) {
+    constexpr double plusKeyBound = -1; // MaxRadius / EqualRadius of the box before
+    const struct {
+        QSize before;
+        double zoom;
+        QSize after;
+        bool kept;
+    } cases[] = {
+        {{2000, 40}, plusKeyBound, {100, 100}, false},
+        {{40, 2000}, plusKeyBound, {30, 30}, false},
+        {{2000, 100}, 40, {9, 9}, false},
+        {{2000, 100}, 40, {2000, 2000}, false},
+        {{1, 1}, std::numeric_limits<double>::infinity(), {481, 401}, false},
+        {{2000, 40}, plusKeyBound, {600, 600}, true},
+        {{481, 401}, 1, {800, 300}, true},
+    };
+    for (const auto& c : cases) {
+        LaidOutState s(c.before.width(), c.before.height());
+        const double zoom = c.zoom == plusKeyBound ? double(s.MaxRadius) / s.EqualRadius : c.zoom;
+        s.SetZoom(zoom);
+        s.CalcViewGeometry(c.after.width(), c.after.height());
+        EXPECT_TRUE(s.GeometryUsable) << c.after.width() << "x" << c.after.height();
+        const double first = ((s.EqualRadius + s.MaxRadius) / 2.0) / s.EqualRadius;
+        EXPECT_EQ(s.Zoom, c.kept ? zoom : first) << c.after.width() << "x" << c.after.height();
+    }
+    // SetZoom itself does not clamp.
+    LaidOutState s(2000, 2000);
     s.SetZoom(40);
-    s.CalcViewGeometry(9, 9);
-    EXPECT_FALSE(s.GeometryUsable);
-    s.CalcViewGeometry(2000, 2000);
     EXPECT_FALSE(s.GeometryUsable) << "a main radius far beyond the picture has no corner views";
-    s.SetZoom(1);
-    EXPECT_TRUE(s.GeometryUsable);
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -290,4 +291,61 @@ TEST_F(FoCubeTest, WindowStateChangesLayOutAsNeeded) {
     EXPECT_TRUE(layoutRan(2));
     EXPECT_FALSE(layoutRan(1));
     EXPECT_TRUE(layoutRan(2)) << "from minimised straight to maximised";
+}
+
+// The window may be closed while a loop of its own runs: the animation's, the help box's or the
+// colour dialog's, or a box opened during the animation. The loops end as their boxes close, no
+// guard stays set, and shown again the window works as before.
+TEST_F(FoCubeTest, ClosingTheWindowInsideALoopOfItsOwn) {
+    const auto closeThenAnswer = [this](QWidget* modal) {
+        Window->close();
+        if (auto* dialog = qobject_cast<QColorDialog*>(modal)) {
+            dialog->setCurrentColor(QColor(10, 200, 30));
+            dialog->accept();
+        } else {
+            modal->close();
+        }
+    };
+    const auto helpBox = [&] {
+        WhenModalOpens(closeThenAnswer);
+        QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
+    };
+    const auto colourDialog = [&] {
+        WhenModalOpens(closeThenAnswer);
+        QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
+    };
+    const auto inAnimation = [this](std::function<void()> inside) {
+        Window->FrameTime = 1;
+        QTimer::singleShot(0, Window.get(), inside);
+        Window->ChAnim->setChecked(true);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        bool chosen;
+    } cases[] = {
+        {"animation", [&] { inAnimation([this] { Window->close(); }); }, false},
+        {"help box", helpBox, false},
+        {"colour dialog", colourDialog, true},
+        {"help box in the animation", [&] { inAnimation(helpBox); }, false},
+        {"colour dialog in the animation", [&] { inAnimation(colourDialog); }, true},
+    };
+    for (const auto& c : cases) {
+        Window->MuRGB[0]->SetValue(128);
+        c.run();
+        EXPECT_FALSE(Window->isVisible()) << c.name;
+        EXPECT_FALSE(Window->ChAnim->isChecked()) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+        EXPECT_FALSE(Window->Busy || Window->InDialog || Window->SettingColor ||
+                     Window->SettingCuts)
+            << c.name;
+        EXPECT_EQ(Window->CurRGB == PackColor(10, 200, 30), c.chosen) << c.name;
+
+        Window->show();
+        Settle();
+        const double zoom = Window->Zoom;
+        PressKeypad(Qt::Key_Minus);
+        EXPECT_DOUBLE_EQ(Window->Zoom, std::max(zoom / 1.04, 1.0)) << c.name;
+        EXPECT_NE(PictureColor(Window->BmpCentre.X, Window->BmpCentre.Y), 0xFFFFFFu) << c.name;
+    }
 }
