@@ -18,6 +18,9 @@ constexpr double RoundingBias = 32767;
 // part of a span exactly as that many additions would. Not finite: 0 (the colours of such a span
 // mean nothing anyway).
 uint32_t Low32(double n) {
+    // Without clipping the span starts at its left end, on every row.
+    if (n == 0)
+        return 0;
     const double r = std::fmod(n, 4294967296.0);
     return r >= 0 ? uint32_t(r) : 0;
 }
@@ -31,13 +34,13 @@ uint32_t Fixed(double v) {
 } // namespace
 
 void FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
-                 const TMatrix& M) {
+                 const TMatrix& M, TSpanWriter WriteSpan) {
     for (size_t i = 1; i + 1 < Points.size(); ++i)
-        FillTriangle(Pic, Offset, Points[0], Points[i], Points[i + 1], M);
+        FillTriangle(Pic, Offset, Points[0], Points[i], Points[i + 1], M, WriteSpan);
 }
 
 void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
-                  const TMatrix& M) {
+                  const TMatrix& M, TSpanWriter WriteSpan) {
     if (P0.y > P1.y)
         SwapVect(P0, P1);
     if (P0.y > P2.y)
@@ -51,12 +54,12 @@ void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVec
     TVect Pm = Lerp(P0, P2, (P1.y - P0.y) / (P2.y - P0.y));
     if (P1.x > Pm.x)
         SwapVect(P1, Pm);
-    FillTrapezoid(Pic, Offset, P0, P0, P1, Pm, M);
-    FillTrapezoid(Pic, Offset, P1, Pm, P2, P2, M);
+    FillTrapezoid(Pic, Offset, P0, P0, P1, Pm, M, WriteSpan);
+    FillTrapezoid(Pic, Offset, P1, Pm, P2, P2, M, WriteSpan);
 }
 
 void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
-                   const TMatrix& M) {
+                   const TMatrix& M, TSpanWriter WriteSpan) {
     // With an infinite height every row's t would be NaN.
     if (!std::isfinite(A.y) || !std::isfinite(C.y))
         return;
@@ -102,16 +105,7 @@ void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect
             step[ch] = Fixed((t * F[ch] + E[ch]) * w);
             acc[ch] = Fixed(t * H[ch] + G[ch]) + skipped * step[ch];
         }
-        uint8_t* p =
-            Pic.First + ptrdiff_t(y + Offset.Y) * Pic.Stride + 3 * ptrdiff_t(xs + Offset.X);
-        for (int32_t n = int32_t(xe - xs); n >= 0; --n) {
-            p[0] = uint8_t(acc[2] >> 16);
-            p[1] = uint8_t(acc[1] >> 16);
-            p[2] = uint8_t(acc[0] >> 16);
-            p += 3;
-            acc[0] += step[0];
-            acc[1] += step[1];
-            acc[2] += step[2];
-        }
+        WriteSpan(Pic.First + ptrdiff_t(y + Offset.Y) * Pic.Stride + 3 * ptrdiff_t(xs + Offset.X),
+                  int32_t(xe - xs) + 1, acc, step);
     }
 }

@@ -5,10 +5,12 @@
 // Points are view coordinates (x right, y down, in pixels); view pixel (x, y) is picture pixel
 // (x + Offset.X, y + Offset.Y). M takes a view point to its cube point; channels 0, 1, 2 become
 // red, green and blue as the cube coordinate plus 128. Everything outside the picture is clipped:
-// the bytes inside are those an unclipped fill would write.
+// the bytes inside are those an unclipped fill would write. WriteSpan writes the pixels of each
+// row; every span writer writes the same bytes, the default is the fastest this CPU runs.
 #pragma once
 
 #include "geometry/Matrix.h"
+#include "render/PixelKernels.h"
 #include "render/PixelView.h"
 #include "scene/ScreenTypes.h"
 
@@ -16,14 +18,14 @@
 
 // A fan of triangles from Points[0]; fewer than three points draw nothing.
 void FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
-                 const TMatrix& M);
+                 const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan);
 
 // Split at the middle point's row into a piece with a pointed top and one with a pointed bottom;
 // that row is drawn by both.
 void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
-                  const TMatrix& M);
+                  const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan);
 
 // Rows from round(A.y) to round(C.y) between the edges A-C and B-D; A and B are taken to lie on
 // the top row, C and D on the bottom row.
 void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
-                   const TMatrix& M);
+                   const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan);

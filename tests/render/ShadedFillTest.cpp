@@ -1,5 +1,6 @@
 #include "render/ShadedFill.h"
 
+#include "render/PortableKernels.h"
 #include "scene/CubeState.h"
 #include "scene/CubeTables.h"
 #include "scene/SectionPolygon.h"
@@ -423,4 +424,46 @@ TEST(ShadedFill, FlatTriangleDrawsNothing) {
         FillTriangle(pic, {0, 1}, {1, 0.2, 0}, {14, 0.2, 0}, {7, 0.2, 0}, RedAlongX);
     });
     EXPECT_TRUE(r.Empty());
+}
+
+// Every span writer fills whole views with the reference's bytes: sections at several depths and
+// the six faces of a cube turned several ways, at sizes from a few pixels to a large window, in
+// either row order, with the faces' views reaching past the picture's edges.
+TEST(ShadedFill, EverySpanWriterFillsTheReferenceBytes) {
+    const struct { int width, height; } sizes[] = {{9, 7}, {123, 77}, {640, 481}, {1283, 961}};
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi);
+    for (const auto size : sizes)
+        for (int orientation = 0; orientation < 3; ++orientation) {
+            TCubeState s;
+            s.InitBaseMatrix();
+            s.CalcViewGeometry(size.width, size.height);
+            s.Kipp = turn(random) / 2;
+            s.Dreh = turn(random);
+            s.Rota = turn(random);
+            s.CalcTransform();
+            const auto draw = [&](TSpanWriter write) {
+                return [&, write](const TPixelView& pic) {
+                    for (const double h : {-150.0, 0.0, 90.0}) {
+                        TAVect P;
+                        CutPolygon(s.MainCorners, P, h * s.MainScale);
+                        FillPolygon(pic, s.BmpCentre, P, s.ViewMatrix, write);
+                    }
+                    TVect Q[4];
+                    for (int f = 0; f < 6; ++f) {
+                        s.GetFace(f, Q);
+                        FillPolygon(pic, {s.BmpWidth / 5, s.BmpHeight / 4}, Q, s.ViewMatrix, write);
+                    }
+                };
+            };
+            for (const bool bottomUp : {false, true}) {
+                const auto reference =
+                    Render(size.width, size.height, draw(WriteSpanPortable), bottomUp);
+                for (const TPixelKernels& kernels : UsablePixelKernels())
+                    EXPECT_TRUE(Render(size.width, size.height, draw(kernels.WriteSpan),
+                                       bottomUp) == reference)
+                        << kernels.Name << ", " << size.width << " x " << size.height
+                        << ", orientation " << orientation << (bottomUp ? ", bottom-up" : "");
+            }
+        }
 }

@@ -1,0 +1,28 @@
+#include "render/PixelKernels.h"
+
+#include "render/PortableKernels.h"
+
+#if defined(__x86_64__)
+#include "render/x86/X86Kernels.h"
+#endif
+
+std::vector<TPixelKernels> UsablePixelKernels() {
+    std::vector<TPixelKernels> usable = {
+        {TSimdLevel::Portable, "portable", WriteSpanPortable, ConvertRowPortable}};
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    // The floor of the build: the whole program is compiled for it.
+    usable.push_back({TSimdLevel::Sse41, "SSE4.1", WriteSpanSse41, ConvertRowSse41});
+    if (__builtin_cpu_supports("avx2"))
+        usable.push_back({TSimdLevel::Avx2, "AVX2", WriteSpanAvx2, ConvertRowAvx2});
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl"))
+        usable.push_back({TSimdLevel::Avx512, "AVX-512", WriteSpanAvx512, ConvertRowAvx512});
+#endif
+    return usable;
+}
+
+const TPixelKernels& FastestPixelKernels() {
+    static const TPixelKernels fastest = UsablePixelKernels().back();
+    return fastest;
+}

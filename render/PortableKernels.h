@@ -1,0 +1,10 @@
+// The pixel kernels in plain C++: the reference for every other version, the path on CPUs
+// without one, and the finish of spans too short for a vector.
+#pragma once
+
+#include <cstdint>
+
+// Contracts as TSpanWriter and TRowConverter in PixelKernels.h.
+void WriteSpanPortable(uint8_t* First, int32_t Count, const uint32_t Acc[3],
+                       const uint32_t Step[3]);
+void ConvertRowPortable(const uint8_t* Source, uint32_t* Target, int32_t Count);

@@ -1,0 +1,160 @@
+// The pixel kernels with 64-byte vectors: AVX-512 with byte and word operations, where the CPU
+// has them. Masked loads and stores finish every span and row without a scalar tail.
+#include "render/x86/ShadedSpan.h"
+#include "render/x86/X86Kernels.h"
+
+// GCC 12 takes the undefined pass-through lanes of its own AVX-512 intrinsics for uninitialised
+// variables (fixed in GCC 13).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#else
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// The first Bytes bytes (at most 64).
+__mmask64 FirstBytes(uint32_t Bytes) {
+    return Bytes >= 64 ? _cvtu64_mask64(~uint64_t(0)) : _cvtu64_mask64((uint64_t(1) << Bytes) - 1);
+}
+
+// For the helpers of the planes: melted into their callers, the planes stay in registers.
+#define QUAXEL_INLINE inline __attribute__((always_inline))
+
+// The operations of the blocks that long spans share with the narrower kernels.
+struct Avx512 {
+    using V = __m512i;
+    static constexpr int Bytes = 64;
+
+    static __m128i FirstThree(const uint32_t* v) {
+        return _mm_setr_epi32(int(v[0]), int(v[1]), int(v[2]), 0);
+    }
+    template <int M> static V Spread(__m128i abc, const uint32_t* channels) {
+        return _mm512_permutexvar_epi32(Load(channels), _mm512_zextsi128_si512(abc));
+    }
+    static V Load(const uint32_t* p) { return _mm512_load_si512(p); }
+    static V Broadcast(uint32_t v) { return _mm512_set1_epi32(int(v)); }
+    static V Add(V a, V b) { return _mm512_add_epi32(a, b); }
+    static V Mul(V a, V b) { return _mm512_mullo_epi32(a, b); }
+    template <int N> static V ShiftLeft(V a) { return _mm512_slli_epi32(a, N); }
+    static V Byte2OfLanes(V q0, V q1, V q2, V q3) {
+        const V low = _mm512_mask_blend_epi8(_cvtu64_mask64(0x2222222222222222),
+                                             _mm512_srli_epi32(q0, 16), _mm512_srli_epi32(q1, 8));
+        const V high = _mm512_mask_blend_epi8(_cvtu64_mask64(0x8888888888888888), q2,
+                                              _mm512_slli_epi32(q3, 8));
+        return _mm512_mask_blend_epi16(_cvtu32_mask32(0xAAAAAAAA), low, high);
+    }
+    static void Store(uint8_t* p, V v) { _mm512_storeu_si512(p, v); }
+};
+
+// The accumulators of sixteen pixels in three vectors, one per channel: lane i holds pixel i's.
+// They are linear in the pixel, so the next sixteen are one addition away, and any pixel's start
+// costs one multiplication per channel: cheap to set up, for short spans and the ends of long
+// ones.
+struct TChannelPlanes {
+    __m512i Red, Green, Blue;
+    __m512i NextRed, NextGreen, NextBlue;
+};
+
+QUAXEL_INLINE __m512i StartPlane(uint32_t Acc, uint32_t Step) {
+    const __m512i pixel = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm512_add_epi32(_mm512_set1_epi32(int(Acc)),
+                            _mm512_mullo_epi32(pixel, _mm512_set1_epi32(int(Step))));
+}
+
+QUAXEL_INLINE TChannelPlanes StartPlanes(const uint32_t Acc[3], const uint32_t Step[3]) {
+    return {StartPlane(Acc[0], Step[0]),          StartPlane(Acc[1], Step[1]),
+            StartPlane(Acc[2], Step[2]),          _mm512_set1_epi32(int(Step[0] << 4)),
+            _mm512_set1_epi32(int(Step[1] << 4)), _mm512_set1_epi32(int(Step[2] << 4))};
+}
+
+// The bytes of the sixteen pixels, twelve in every 16-byte lane from its start; then on to the
+// next sixteen.
+QUAXEL_INLINE __m512i Take(TChannelPlanes& P) {
+    const __m512i blueGreen =
+        _mm512_mask_blend_epi8(_cvtu64_mask64(0x2222222222222222), _mm512_srli_epi32(P.Blue, 16),
+                               _mm512_srli_epi32(P.Green, 8));
+    const __m512i bgr = _mm512_mask_blend_epi16(_cvtu32_mask32(0xAAAAAAAA), blueGreen, P.Red);
+    P.Red = _mm512_add_epi32(P.Red, P.NextRed);
+    P.Green = _mm512_add_epi32(P.Green, P.NextGreen);
+    P.Blue = _mm512_add_epi32(P.Blue, P.NextBlue);
+    const __m512i packed = _mm512_broadcast_i32x4(
+        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    return _mm512_shuffle_epi8(bgr, packed);
+}
+
+// The three valid 32-bit words of every lane of two takes, in order: the first 16, the middle 16
+// (from words 5 of the first take on) or the last 16 (from word 10 on).
+QUAXEL_INLINE __m512i Joined(__m512i First, __m512i Second, int From) {
+    const __m512i start = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20);
+    const __m512i middle =
+        _mm512_setr_epi32(5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20, 21, 22, 24, 25);
+    const __m512i end =
+        _mm512_setr_epi32(10, 12, 13, 14, 16, 17, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30);
+    return _mm512_permutex2var_epi32(First, From == 0 ? start : From == 5 ? middle : end, Second);
+}
+
+// Up to 64 pixels (Bytes of them), with as few takes as they need.
+QUAXEL_INLINE void WritePart(TChannelPlanes& P, uint8_t* At, uint32_t Bytes) {
+    const __m512i t0 = Take(P);
+    const __m512i t1 = Bytes > 48 ? Take(P) : t0;
+    _mm512_mask_storeu_epi8(At, FirstBytes(Bytes), Joined(t0, t1, 0));
+    if (Bytes <= 64)
+        return;
+    const __m512i t2 = Bytes > 96 ? Take(P) : t1;
+    _mm512_mask_storeu_epi8(At + 64, FirstBytes(Bytes - 64), Joined(t1, t2, 5));
+    if (Bytes <= 128)
+        return;
+    const __m512i t3 = Bytes > 144 ? Take(P) : t2;
+    _mm512_mask_storeu_epi8(At + 128, FirstBytes(Bytes - 128), Joined(t2, t3, 10));
+}
+
+} // namespace
+
+void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
+    if (Count <= 0)
+        return;
+    uint32_t pixel = 0;
+    if (Count >= 256) {
+        // Up to the first pixel whose bytes begin on a 64-byte boundary, then whole aligned
+        // blocks of 64 pixels.
+        pixel = uint32_t((0 - uintptr_t(First)) * 43) & 63;
+        if (pixel > 0) {
+            TChannelPlanes head = StartPlanes(Acc, Step);
+            WritePart(head, First, 3 * pixel);
+        }
+        pixel = TShadedSpan<Avx512>::WriteBlocks(First, Count, pixel, Acc, Step);
+    }
+    // What the blocks left, or a span too short for them: the planes start there.
+    const uint32_t start[3] = {Acc[0] + pixel * Step[0], Acc[1] + pixel * Step[1],
+                               Acc[2] + pixel * Step[2]};
+    TChannelPlanes planes = StartPlanes(start, Step);
+    for (; uint32_t(Count) - pixel >= 64; pixel += 64)
+        WritePart(planes, First + 3 * size_t(pixel), 192);
+    if (uint32_t(Count) > pixel)
+        WritePart(planes, First + 3 * size_t(pixel), 3 * (uint32_t(Count) - pixel));
+}
+
+void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count) {
+    // Four pixels (12 bytes) into every 16-byte lane, then each pixel into its 32 bits.
+    const __m512i toLanes = _mm512_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5, 6, 7, 8, 8, 9, 10, 11, 11);
+    const __m512i spread =
+        _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+    const __m512i opaque = _mm512_set1_epi32(int(0xFF000000));
+    const auto convert = [&](__m512i in) {
+        return _mm512_or_si512(_mm512_shuffle_epi8(_mm512_permutexvar_epi32(toLanes, in), spread),
+                               opaque);
+    };
+    int32_t x = 0;
+    for (; x + 16 <= Count; x += 16, Source += 48)
+        _mm512_storeu_si512(Target + x, convert(_mm512_maskz_loadu_epi8(FirstBytes(48), Source)));
+    if (x < Count) {
+        const uint32_t rest = uint32_t(Count - x);
+        _mm512_mask_storeu_epi32(Target + x, _cvtu32_mask16((1u << rest) - 1),
+                                 convert(_mm512_maskz_loadu_epi8(FirstBytes(3 * rest), Source)));
+    }
+}

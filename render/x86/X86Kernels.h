@@ -1,0 +1,13 @@
+// The pixel kernels for x86-64, one set per instruction set; each file is compiled for its own
+// set, so that nothing here runs unless the CPU has said it can.
+#pragma once
+
+#include <cstdint>
+
+// Contracts as TSpanWriter and TRowConverter in render/PixelKernels.h.
+void WriteSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
+void ConvertRowSse41(const uint8_t* Source, uint32_t* Target, int32_t Count);
+void WriteSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
+void ConvertRowAvx2(const uint8_t* Source, uint32_t* Target, int32_t Count);
+void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
+void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count);

@@ -1,0 +1,136 @@
+#include "render/PixelKernels.h"
+#include "render/PortableKernels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+// Names the kernels in the messages of failing cases.
+void PrintTo(const TPixelKernels& Kernels, std::ostream* Out) {
+    *Out << Kernels.Name;
+}
+
+namespace {
+
+// Every kernel set but the portable one, which is the reference.
+std::vector<TPixelKernels> Vectorised() {
+    auto kernels = UsablePixelKernels();
+    kernels.erase(kernels.begin());
+    return kernels;
+}
+
+std::string LevelName(const testing::TestParamInfo<TPixelKernels>& info) {
+    std::string name = info.param.Name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+}
+
+class PixelKernels : public testing::TestWithParam<TPixelKernels> {};
+
+// Accumulators and steps that matter: none, one unit, wrap-around in either direction, the
+// extremes, and anything at all.
+uint32_t Interesting(std::mt19937& random) {
+    static const uint32_t special[] = {0,          1,          0xFFFFFFFF, 0x00010000, 0xFFFF0000,
+                                       0x7FFFFFFF, 0x80000000, 0x00FFFFFF, 0x01000000, 0x0000FFFF};
+    if (random() % 4 == 0)
+        return special[random() % std::size(special)];
+    return uint32_t(random());
+}
+
+struct SpanCase {
+    int32_t count;
+    size_t offset; // from a 64-byte boundary
+    uint32_t acc[3], step[3];
+};
+
+// Writes the span with the kernel and with the reference into buffers of equal guard bytes, from
+// the same offset; both whole buffers must agree.
+void ExpectSameSpan(TSpanWriter write, const SpanCase& c, uint8_t guard) {
+    constexpr size_t margin = 192;
+    const size_t size = margin + c.offset + 3 * size_t(c.count) + margin;
+    struct alignas(64) Line {
+        uint8_t bytes[64];
+    };
+    std::vector<Line> expected(size / 64 + 1), actual(size / 64 + 1);
+    const auto bytes = [](std::vector<Line>& lines) { return lines.front().bytes; };
+    std::memset(bytes(expected), guard, expected.size() * 64);
+    std::memset(bytes(actual), guard, actual.size() * 64);
+    WriteSpanPortable(bytes(expected) + margin + c.offset, c.count, c.acc, c.step);
+    write(bytes(actual) + margin + c.offset, c.count, c.acc, c.step);
+    const auto difference =
+        std::mismatch(bytes(actual), bytes(actual) + actual.size() * 64, bytes(expected));
+    ASSERT_TRUE(difference.first == bytes(actual) + actual.size() * 64)
+        << "byte " << (difference.first - bytes(actual)) - ptrdiff_t(margin + c.offset)
+        << " of a span of " << c.count << " pixels at offset " << c.offset << ", acc " << c.acc[0]
+        << " " << c.acc[1] << " " << c.acc[2] << ", step " << c.step[0] << " " << c.step[1] << " "
+        << c.step[2];
+}
+
+} // namespace
+
+// Every short length at every offset within a cache line, long odd lengths, and random spans of
+// up to 64 pixels, with starts and steps of every kind.
+TEST_P(PixelKernels, SpansAreTheReferenceBytes) {
+    std::mt19937 random(7);
+    const auto randomCase = [&](int32_t count, size_t offset) {
+        return SpanCase{count,
+                        offset,
+                        {Interesting(random), Interesting(random), Interesting(random)},
+                        {Interesting(random), Interesting(random), Interesting(random)}};
+    };
+    const auto guard = [&] { return uint8_t(random()); };
+    for (int32_t count = 0; count <= 64; ++count)
+        for (size_t offset = 0; offset < 64; ++offset)
+            ExpectSameSpan(GetParam().WriteSpan, randomCase(count, offset), guard());
+    for (int32_t count = 65; count < 4000; count += 2 + 2 * int32_t(random() % 16))
+        ExpectSameSpan(GetParam().WriteSpan, randomCase(count, random() % 64), guard());
+    for (int i = 0; i < 200000; ++i)
+        ExpectSameSpan(GetParam().WriteSpan, randomCase(int32_t(random() % 65), random() % 64),
+                       guard());
+    ExpectSameSpan(GetParam().WriteSpan, randomCase(-5, 3), guard());
+}
+
+// Rows of every short length and long odd ones, at every alignment of source and target; the
+// source ends where its buffer ends, so that reading past a row shows under the address sanitizer.
+TEST_P(PixelKernels, RowsAreTheReferencePixels) {
+    std::mt19937 random(11);
+    std::vector<int32_t> counts;
+    for (int32_t count = 0; count <= 80; ++count)
+        counts.push_back(count);
+    for (int32_t count = 81; count < 4000; count += 2 + 2 * int32_t(random() % 32))
+        counts.push_back(count);
+    constexpr uint32_t guard = 0x5A5A5A5A;
+    for (const int32_t count : counts)
+        for (int align = 0; align < 16; ++align) {
+            std::vector<uint8_t> source(3 * size_t(count) + size_t(align));
+            std::generate(source.begin(), source.end(), [&] { return uint8_t(random()); });
+            std::vector<uint32_t> expected(size_t(count) + 32, guard), actual = expected;
+            const size_t at = 16 + size_t(align % 8);
+            ConvertRowPortable(source.data() + align, expected.data() + at, count);
+            GetParam().ConvertRow(source.data() + align, actual.data() + at, count);
+            ASSERT_EQ(actual, expected) << count << " pixels, alignment " << align;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVectorLevel, PixelKernels, testing::ValuesIn(Vectorised()),
+                         LevelName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PixelKernels);
+
+TEST(PortableKernels, SpanBytesAreBlueGreenRedOfTheAccumulators) {
+    const uint32_t acc[3] = {0x00120000, 0x00340000, 0xFFFF8000};
+    const uint32_t step[3] = {0x00010000, 0xFFFF0000, 0x00008000};
+    uint8_t pixels[9] = {};
+    WriteSpanPortable(pixels, 3, acc, step);
+    const uint8_t expected[9] = {0xFF, 0x34, 0x12, 0x00, 0x33, 0x13, 0x00, 0x32, 0x14};
+    EXPECT_TRUE(std::equal(pixels, pixels + 9, expected));
+}
+
+TEST(PortableKernels, RowPixelsAreOpaqueRgb) {
+    const uint8_t source[6] = {0x01, 0x02, 0x03, 0xFD, 0xFE, 0xFF};
+    uint32_t target[2] = {};
+    ConvertRowPortable(source, target, 2);
+    EXPECT_EQ(target[0], 0xFF030201u);
+    EXPECT_EQ(target[1], 0xFFFFFEFDu);
+}
