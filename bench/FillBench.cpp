@@ -1,79 +1,205 @@
-// The shaded fill of the main section at three drawing-box sizes, each against memset of as many
-// bytes as the fill writes, timed in turn within every iteration so both see the same machine.
+// The shaded fill against memset of the bytes it writes, with every span writer this CPU runs:
+// whole rows of the picture, the main section and the six faces of real frames, and short spans.
+#include "Baseline.h"
+#include "render/PortableKernels.h"
 #include "render/ShadedFill.h"
 #include "scene/CubeState.h"
 #include "scene/SectionPolygon.h"
 
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <vector>
 
 namespace {
 
-// A laid-out window state with its main section, as a frame draws it.
-struct MainSection : TCubeState {
-    MainSection(int width, int height) {
+const int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
+
+// A stretch of bytes of the picture.
+struct TRun {
+    size_t Offset, Bytes;
+};
+
+// A laid-out window state, turned as the frame benchmarks turn it, with the polygons of a frame.
+struct Scene : TCubeState {
+    Scene(int Width, int Height) {
         InitBaseMatrix();
-        CalcViewGeometry(width, height);
-        CutPolygon(MainCorners, Polygon, CutZ);
+        CalcViewGeometry(Width, Height);
+        Kipp = 0.6;
+        Dreh = 3.6;
+        Rota = 0.3;
+        CalcTransform();
+        CutPolygon(MainCorners, MainSection, CutZ);
+        // The cube views' coordinates are SmallScale times the main view's.
+        const double s = 1 / SmallScale;
+        TopMatrix = MatMul(ViewMatrix, MakeMatrix({s, 0, 0}, {0, s, 0}, {0, 0, s}));
     }
 
     TPixelView Picture() { return {Bmp.bits(), BmpStride, BmpWidth, BmpHeight}; }
-    void Fill() { FillPolygon(Picture(), BmpCentre, Polygon, ViewMatrix); }
 
-    TAVect Polygon;
+    void FillMainSection(TSpanWriter Write) {
+        FillPolygon(Picture(), BmpCentre, MainSection, ViewMatrix, Write);
+    }
+
+    // As a frame fills them: faces turned away on the left, the others on the right.
+    void FillFaces(TSpanWriter Write) {
+        TVect face[4];
+        for (int f = 0; f < 6; ++f) {
+            GetFace(f, face);
+            FillPolygon(Picture(), FaceFacing(face, 2, true) ? CentreUL : CentreUR, face, TopMatrix,
+                        Write);
+        }
+    }
+
+    // The bytes a drawing writes, as runs along the rows: the pixels that come out the same on a
+    // black and on a white picture.
+    std::vector<TRun> WrittenRuns(const std::function<void()>& Draw) {
+        std::memset(Bmp.bits(), 0x00, size_t(Bmp.sizeInBytes()));
+        Draw();
+        const std::vector<uint8_t> onBlack(Bmp.constBits(), Bmp.constBits() + Bmp.sizeInBytes());
+        std::memset(Bmp.bits(), 0xFF, size_t(Bmp.sizeInBytes()));
+        Draw();
+        std::vector<TRun> runs;
+        for (int y = 0; y < BmpHeight; ++y) {
+            const size_t row = size_t(y) * size_t(Bmp.bytesPerLine());
+            for (size_t x = 0; x < 3 * size_t(BmpWidth); x += 3) {
+                if (std::memcmp(onBlack.data() + row + x, Bmp.constBits() + row + x, 3) != 0)
+                    continue;
+                if (!runs.empty() && runs.back().Offset + runs.back().Bytes == row + x)
+                    runs.back().Bytes += 3;
+                else
+                    runs.push_back({row + x, 3});
+            }
+        }
+        return runs;
+    }
+
+    TAVect MainSection;
 };
 
-// The pixels the fill writes: those that come out the same on a black and on a white picture.
-int64_t CoveredPixels(MainSection& s) {
-    std::memset(s.Bmp.bits(), 0x00, size_t(s.Bmp.sizeInBytes()));
-    s.Fill();
-    const std::vector<uint8_t> onBlack(s.Bmp.constBits(), s.Bmp.constBits() + s.Bmp.sizeInBytes());
-    std::memset(s.Bmp.bits(), 0xFF, size_t(s.Bmp.sizeInBytes()));
-    s.Fill();
-    int64_t covered = 0;
-    for (int y = 0; y < s.BmpHeight; ++y) {
-        const uint8_t* black = onBlack.data() + y * s.Bmp.bytesPerLine();
-        const uint8_t* white = s.Bmp.constScanLine(y);
-        for (int x = 0; x < 3 * s.BmpWidth; x += 3)
-            covered += std::memcmp(black + x, white + x, 3) == 0;
-    }
-    return covered;
+// A drawing of the scene against memset of the bytes it writes, run by run, where it writes them.
+void AgainstMemset(benchmark::State& State, Scene& S, const std::function<void()>& Draw,
+                   const std::vector<TRun>& Runs, double Goal) {
+    uint8_t value = 0;
+    const TTimes times = TimeInTurn(State, Draw, [&] {
+        ++value;
+        for (const TRun& run : Runs)
+            std::memset(S.Bmp.bits() + run.Offset, value, run.Bytes);
+    });
+    double pixels = 0;
+    for (const TRun& run : Runs)
+        pixels += double(run.Bytes / 3);
+    State.counters["px"] = pixels;
+    State.counters["ns_per_px"] = times.Work / pixels * 1e9;
+    if (Goal > 0)
+        SetGoal(State, "x_memset", times.Ratio(), Goal);
+    else
+        State.counters["x_memset"] = times.Ratio();
 }
 
-void FillMainSection(benchmark::State& state) {
-    MainSection s(int(state.range(0)), int(state.range(1)));
-    const int64_t pixels = CoveredPixels(s);
-    uint8_t* const bytes = s.Bmp.bits();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration fillTime{}, memsetTime{};
-    uint8_t value = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        s.Fill();
-        benchmark::ClobberMemory();
-        const auto filled = Clock::now();
-        std::memset(bytes, ++value, size_t(3 * pixels));
-        benchmark::ClobberMemory();
-        const auto cleared = Clock::now();
-        fillTime += filled - start;
-        memsetTime += cleared - filled;
-        state.SetIterationTime(std::chrono::duration<double>(filled - start).count());
-    }
-    const double perPixel = 1e9 / (double(state.iterations()) * double(pixels));
-    state.counters["px"] = double(pixels);
-    state.counters["fill_ns_per_px"] = std::chrono::duration<double>(fillTime).count() * perPixel;
-    state.counters["memset_ns_per_px"] =
-        std::chrono::duration<double>(memsetTime).count() * perPixel;
-    state.counters["fill_to_memset"] = double(fillTime.count()) / double(memsetTime.count());
+// Whole rows: one trapezoid over the whole picture, every row a span of its full width.
+void FillRows(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
+    Scene s(Width, Height);
+    const TMatrix M = MakeMatrix({255.0 / Width, 0, -128}, {0, 255.0 / Height, -128},
+                                 {100.0 / Width, 100.0 / Height, -100});
+    const double right = Width - 1, bottom = Height - 1;
+    const double goal = IsDispatched(Kernels) ? 1.1 : Kernels.Level == TSimdLevel::Sse41 ? 1.6 : 0;
+    const auto fill = [&](TSpanWriter Write) {
+        return [&, Write] {
+            FillTrapezoid(s.Picture(), {0, 0}, {0, 0, 1}, {right, 0, 1}, {0, bottom, 1},
+                          {right, bottom, 1}, M, Write);
+        };
+    };
+    AgainstMemset(State, s, fill(Kernels.WriteSpan), s.WrittenRuns(fill(WriteSpanPortable)), goal);
 }
+
+// Polygons of a frame.
+void FillPolygons(benchmark::State& State, int Width, int Height, TPixelKernels Kernels,
+                  void (Scene::*Fill)(TSpanWriter)) {
+    Scene s(Width, Height);
+    const auto fill = [&](TSpanWriter Write) { return [&, Write] { (s.*Fill)(Write); }; };
+    AgainstMemset(State, s, fill(Kernels.WriteSpan), s.WrittenRuns(fill(WriteSpanPortable)),
+                  IsDispatched(Kernels) ? 1.3 : 0);
+}
+
+void FillMainSection(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
+    FillPolygons(State, Width, Height, Kernels, &Scene::FillMainSection);
+}
+
+void FillFaces(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
+    FillPolygons(State, Width, Height, Kernels, &Scene::FillFaces);
+}
+
+// A span writer that writes nothing: the fill's arithmetic per row alone, the floor under the
+// polygon figures whatever the kernels.
+void NoPixels(uint8_t*, int32_t, const uint32_t*, const uint32_t*) {}
+
+// Spans of 0 to 64 pixels at random places of a picture's rows, with random colours, against a
+// memset of each span's bytes.
+void ShortSpans(benchmark::State& State, TPixelKernels Kernels) {
+    struct Span {
+        uint8_t* First;
+        int32_t Count;
+        uint32_t Acc[3], Step[3];
+    };
+    constexpr int width = 1920, rows = 1024;
+    std::vector<uint8_t> picture(size_t(3 * width) * rows);
+    std::mt19937 random(5);
+    std::vector<Span> spans;
+    for (int y = 0; y < rows; ++y) {
+        Span s{picture.data() + 3 * (size_t(y) * width + random() % (width - 64)),
+               int32_t(random() % 65),
+               {},
+               {}};
+        for (int c = 0; c < 3; ++c) {
+            s.Acc[c] = uint32_t(random());
+            s.Step[c] = uint32_t(random()) >> 8;
+        }
+        spans.push_back(s);
+    }
+    uint8_t value = 0;
+    const TTimes times = TimeInTurn(
+        State,
+        [&] {
+            for (const Span& s : spans)
+                Kernels.WriteSpan(s.First, s.Count, s.Acc, s.Step);
+        },
+        [&] {
+            ++value;
+            for (const Span& s : spans)
+                std::memset(s.First, value, 3 * size_t(s.Count));
+        });
+    const double perSpan = times.Work / rows * 1e9;
+    if (IsDispatched(Kernels)) {
+        SetGoal(State, "ns_per_span", perSpan, 10);
+        SetGoal(State, "x_memset", times.Ratio(), 3);
+    } else {
+        State.counters["ns_per_span"] = perSpan;
+        State.counters["x_memset"] = times.Ratio();
+    }
+}
+
+const struct {
+    std::string Name;
+    void (*Run)(benchmark::State&, int, int, TPixelKernels);
+} Framed[] = {
+    {"FillRows", FillRows}, {"FillMainSection", FillMainSection}, {"FillFaces", FillFaces}};
+
+const bool Registered = [] {
+    const TPixelKernels rowsOnly{TSimdLevel::Portable, "rows only", NoPixels, nullptr};
+    for (const auto& size : Sizes) {
+        const std::string name = "/" + SizeName(size[0], size[1]) + "/";
+        for (const TPixelKernels& kernels : UsablePixelKernels())
+            for (const auto& bench : Framed)
+                RegisterTimedInTurn(bench.Name + name + kernels.Name, bench.Run, size[0], size[1],
+                                    kernels);
+        for (const auto& bench : {Framed[1], Framed[2]})
+            RegisterTimedInTurn(bench.Name + name + rowsOnly.Name, bench.Run, size[0], size[1],
+                                rowsOnly);
+    }
+    for (const TPixelKernels& kernels : UsablePixelKernels())
+        RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name, ShortSpans, kernels);
+    return true;
+}();
 
 } // namespace
-
-BENCHMARK(FillMainSection)
-    ->Args({700, 565})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);

@@ -1,43 +1,99 @@
 // A whole frame (five views, edges, labels, the copy to the screen image) against memset of the
-// picture's bytes, at three drawing-box sizes.
+// picture's bytes, and the handling of a mouse move over the main view against a whole frame.
 #include "Baseline.h"
 #include "platform/PaintBox.h"
+#include "platform/Panel.h"
 #include "ui/FoCube.h"
 
 #include <QApplication>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 const int Sizes[][2] = {{700, 565}, {1920, 1080}, {3840, 2160}};
 
-std::unique_ptr<TFoCube> WindowWithBox(int width, int height) {
+// A window laid out by its own layout at a size that gives the drawing box Width x Height, so
+// that no control lies over the box, with every paint it asked for done.
+std::unique_ptr<TFoCube> WindowWithBox(int Width, int Height) {
     auto window = std::make_unique<TFoCube>();
     window->show();
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    window->BxBig->setGeometry(4, 4, width, height);
-    QApplication::processEvents();
-    window->CalcViewGeometry(width, height);
+    window->WMExitSizeMove();
+    // The box is the client area less the column of controls and a margin of 4 all round.
+    window->resize(Width + 8 + window->Panel->width(), Height + 8);
+    window->WMExitSizeMove();
     window->Kipp = 0.6;
     window->Dreh = 3.6;
     window->Rota = 0.3;
     window->CalcTransform();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
     return window;
 }
 
-void BM_DrawAll(benchmark::State& state) {
-    const int width = Sizes[state.range(0)][0], height = Sizes[state.range(0)][1];
-    const auto window = WindowWithBox(width, height);
-    const double pixels = double(window->BmpWidth) * window->BmpHeight;
-    const double baseline = MemsetSeconds(size_t(pixels) * 3);
-    const LoopClock clock;
-    for (auto _ : state)
-        window->DrawAll();
-    ReportAgainstMemset(state, clock.SecondsPerIteration(state), pixels, baseline);
-    state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+bool BoxAsAsked(benchmark::State& State, const TFoCube& Window, int Width, int Height) {
+    if (Window.BxBig->size() == QSize(Width, Height))
+        return true;
+    State.SkipWithError("the layout gave the drawing box another size");
+    return false;
 }
 
-} // namespace
+// The small window is the size the program opens with; its figures are there to compare.
+bool LargeBox(int Width) {
+    return Width >= 1920;
+}
 
-BENCHMARK(BM_DrawAll)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+void DrawAll(benchmark::State& State, int Width, int Height) {
+    const auto window = WindowWithBox(Width, Height);
+    if (!BoxAsAsked(State, *window, Width, Height))
+        return;
+    QImage& picture = window->Bmp;
+    uint8_t value = 0;
+    const TTimes times = TimeInTurn(
+        State, [&] { window->DrawAll(); },
+        [&] { std::memset(picture.bits(), ++value, size_t(picture.sizeInBytes())); });
+    State.counters["ns_per_px"] = times.Work / (double(Width) * Height) * 1e9;
+    if (LargeBox(Width))
+        SetGoal(State, "x_memset", times.Ratio(), 3);
+    else
+        State.counters["x_memset"] = times.Ratio();
+}
+
+// The pointer moves to and fro inside the main view with no colour fixed: the side views follow
+// it, and the colour under it is picked and shown.
+void MouseMove(benchmark::State& State, int Width, int Height) {
+    const auto window = WindowWithBox(Width, Height);
+    if (!BoxAsAsked(State, *window, Width, Height))
+        return;
+    const int reach = int(window->SphereRadius / 4);
+    const TPoint points[2] = {{window->BoxCentre.X + reach, window->BoxCentre.Y + reach / 2},
+                              {window->BoxCentre.X - reach / 2, window->BoxCentre.Y - reach}};
+    int next = 0;
+    const TTimes times = TimeInTurn(
+        State,
+        [&] {
+            window->Fixed = false;
+            const TPoint p = points[next++ % 2];
+            window->BxBigMouseMove(Qt::NoButton, p.X, p.Y);
+        },
+        [&] { window->DrawAll(); });
+    if (LargeBox(Width))
+        SetGoal(State, "x_DrawAll", times.Ratio(), 0.3);
+    else
+        State.counters["x_DrawAll"] = times.Ratio();
+}
+
+const struct {
+    std::string Name;
+    void (*Run)(benchmark::State&, int, int);
+} Benches[] = {{"DrawAll", DrawAll}, {"MouseMove", MouseMove}};
+
+const bool Registered = [] {
+    for (const auto& size : Sizes)
+        for (const auto& bench : Benches)
+            RegisterTimedInTurn(bench.Name + "/" + SizeName(size[0], size[1]), bench.Run, size[0],
+                                size[1]);
+    return true;
+}();
+
+} // namespace

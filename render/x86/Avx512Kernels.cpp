@@ -149,12 +149,13 @@ void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count) {
         return _mm512_or_si512(_mm512_shuffle_epi8(_mm512_permutexvar_epi32(toLanes, in), spread),
                                opaque);
     };
+    // Whole loads while the row goes on for at least 64 bytes, masked ones at its end.
     int32_t x = 0;
-    for (; x + 16 <= Count; x += 16, Source += 48)
-        _mm512_storeu_si512(Target + x, convert(_mm512_maskz_loadu_epi8(FirstBytes(48), Source)));
-    if (x < Count) {
-        const uint32_t rest = uint32_t(Count - x);
-        _mm512_mask_storeu_epi32(Target + x, _cvtu32_mask16((1u << rest) - 1),
-                                 convert(_mm512_maskz_loadu_epi8(FirstBytes(3 * rest), Source)));
+    for (; x + 22 <= Count; x += 16, Source += 48)
+        _mm512_storeu_si512(Target + x, convert(_mm512_loadu_si512(Source)));
+    for (; x < Count; x += 16, Source += 48) {
+        const uint32_t pixels = uint32_t(Count - x) < 16 ? uint32_t(Count - x) : 16;
+        _mm512_mask_storeu_epi32(Target + x, _cvtu32_mask16((1u << pixels) - 1),
+                                 convert(_mm512_maskz_loadu_epi8(FirstBytes(3 * pixels), Source)));
     }
 }

@@ -1,0 +1,38 @@
+// The copy of the whole 24-bit picture into the 32-bit screen image, with every converter this
+// CPU runs, against memcpy of the picture's bytes.
+#include "Baseline.h"
+#include "render/PictureCopy.h"
+
+#include <QImage>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
+
+void CopyPicture(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
+    QImage picture(Width, Height, QImage::Format_BGR888);
+    for (qsizetype i = 0; i < picture.sizeInBytes(); ++i)
+        picture.bits()[i] = uint8_t(i * 7);
+    QImage screen(Width, Height, QImage::Format_RGB32);
+    std::vector<uint8_t> copy(size_t(picture.sizeInBytes()));
+    const TTimes times = TimeInTurn(
+        State, [&] { CopyPictureToScreen(picture, screen, picture.rect(), Kernels.ConvertRow); },
+        [&] { std::memcpy(copy.data(), picture.constBits(), copy.size()); });
+    State.counters["ns_per_px"] = times.Work / (double(Width) * Height) * 1e9;
+    if (IsDispatched(Kernels))
+        SetGoal(State, "x_memcpy", times.Ratio(), 1.3);
+    else
+        State.counters["x_memcpy"] = times.Ratio();
+}
+
+const bool Registered = [] {
+    for (const TPixelKernels& kernels : UsablePixelKernels())
+        for (const auto& size : Sizes)
+            RegisterTimedInTurn("CopyPicture/" + SizeName(size[0], size[1]) + "/" + kernels.Name,
+                                CopyPicture, size[0], size[1], kernels);
+    return true;
+}();
+
+} // namespace
