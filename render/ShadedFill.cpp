@@ -18,7 +18,7 @@ constexpr double RoundingBias = 32767;
 // part of a span exactly as that many additions would. Not finite: 0 (the colours of such a span
 // mean nothing anyway).
 uint32_t Low32(double n) {
-    // Without clipping the span starts at its left end, on every row.
+    // Unclipped rows, nearly all of them, skip nothing: no division for them.
     if (n == 0)
         return 0;
     const double r = std::fmod(n, 4294967296.0);

@@ -2,9 +2,11 @@
 #include "render/PortableKernels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <vector>
 
 // Names the kernels in the messages of failing cases.
@@ -49,7 +51,7 @@ struct SpanCase {
 // the same offset; both whole buffers must agree.
 void ExpectSameSpan(TSpanWriter write, const SpanCase& c, uint8_t guard) {
     constexpr size_t margin = 192;
-    const size_t size = margin + c.offset + 3 * size_t(c.count) + margin;
+    const size_t size = margin + c.offset + 3 * size_t(std::max(c.count, 0)) + margin;
     struct alignas(64) Line {
         uint8_t bytes[64];
     };
