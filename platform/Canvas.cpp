@@ -1,7 +1,10 @@
 #include "platform/Canvas.h"
 
+#include "platform/RasterLine.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+#include <optional>
 
 namespace {
 
@@ -24,6 +27,18 @@ void SetUpPen(QPainter& painter, const TPen& pen, TColor background) {
     painter.setPen(qpen);
     if (pen.Mode == TPenMode::NotXor)
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+}
+
+// The target as bytes, for the formats whose thin lines are drawn by our own code.
+std::optional<TRasterPicture> RasterOf(QImage& Image) {
+    int bytes = 0;
+    if (Image.format() == QImage::Format_BGR888)
+        bytes = 3;
+    else if (Image.format() == QImage::Format_RGB32)
+        bytes = 4;
+    else
+        return std::nullopt;
+    return TRasterPicture{Image.bits(), Image.bytesPerLine(), Image.width(), Image.height(), bytes};
 }
 
 } // namespace
@@ -52,7 +67,11 @@ void TCanvas::LineTo(int X, int Y) {
     PenPos = QPoint(X, Y);
     if (!Ready() || Pen.Style == TPenStyle::Clear)
         return;
-    {
+    const auto raster = RasterOf(*Image);
+    if (raster && Pen.Width == 1 && Pen.Mode == TPenMode::Copy) {
+        RasterLine(*raster, from.x(), from.y(), PenPos.x(), PenPos.y(), Pen.Color,
+                   Pen.Style == TPenStyle::Dot ? &BrushColor : nullptr);
+    } else {
         QPainter painter(Image);
         SetUpPen(painter, Pen, BrushColor);
         painter.drawLine(from, PenPos);
@@ -100,22 +119,37 @@ void TCanvas::FillRect(const QRect& R, TColor Color) {
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
     if (!Ready())
         return;
-    const QFontMetrics metrics(Font);
-    const int width = metrics.horizontalAdvance(Text);
-    const int height = metrics.height();
+    const QImage& label = TextImage(Text);
     int left = X;
     if ((TextAlign & TA_CENTER) == TA_CENTER)
-        left = X - width / 2;
+        left = X - label.width() / 2;
     else if (TextAlign & TA_RIGHT)
-        left = X - width;
-    const int top = (TextAlign & TA_BOTTOM) ? Y - height : Y;
-    const QRect box(left, top, width, height);
+        left = X - label.width();
+    const int top = (TextAlign & TA_BOTTOM) ? Y - label.height() : Y;
+    const QRect box(QPoint(left, top), label.size());
     {
         QPainter painter(Image);
-        painter.fillRect(box, ToQColor(BrushColor));
-        painter.setFont(Font);
-        painter.setPen(ToQColor(clBlack));
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+        painter.drawImage(box.topLeft(), label);
     }
     Drawn(box);
+}
+
+const QImage& TCanvas::TextImage(const QString& Text) {
+    for (const TTextImage& known : TextImages)
+        if (known.Text == Text && known.Font == Font && known.Background == BrushColor)
+            return known.Image;
+    // The frame draws the same few captions again and again; a new font or window makes others.
+    if (TextImages.size() >= 16)
+        TextImages.clear();
+    const QFontMetrics metrics(Font);
+    QImage image(metrics.horizontalAdvance(Text), metrics.height(), QImage::Format_RGB32);
+    image.fill(ToQColor(BrushColor));
+    {
+        QPainter painter(&image);
+        painter.setFont(Font);
+        painter.setPen(ToQColor(clBlack));
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    }
+    TextImages.push_back({Text, Font, BrushColor, std::move(image)});
+    return TextImages.back().Image;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // Colours as 0x00BBGGRR, the same packing as the program's colour values.
 using TColor = uint32_t;
@@ -59,11 +60,21 @@ class TCanvas {
     static QColor ToQColor(TColor Color);
 
   private:
+    // A text on its box of the brush colour, drawn once for every later use.
+    struct TTextImage {
+        QString Text;
+        QFont Font;
+        TColor Background;
+        QImage Image;
+    };
+
     QImage* Image;
     DrawnHandler OnDrawn;
     QPoint PenPos;
+    std::vector<TTextImage> TextImages;
 
     bool Ready() const { return Image && !Image->isNull(); }
     void PaintShape(int X1, int Y1, int X2, int Y2, bool Round);
     void Drawn(const QRect& R) const;
+    const QImage& TextImage(const QString& Text);
 };
