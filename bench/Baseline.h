@@ -38,8 +38,10 @@ inline double Median(std::vector<double>& Seconds) {
 }
 
 // Runs Work and then Baseline in every iteration; only Work counts as the iteration's time.
-template <class TWork, class TBaseline>
-TTimes TimeInTurn(benchmark::State& State, TWork&& Work, TBaseline&& Baseline) {
+// Settle runs after them, untimed, to leave nothing of Baseline for the next Work to finish.
+template <class TWork, class TBaseline, class TSettle = void (*)()>
+TTimes TimeInTurn(
+    benchmark::State& State, TWork&& Work, TBaseline&& Baseline, TSettle&& Settle = [] {}) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     std::vector<double> work, baseline;
@@ -54,6 +56,7 @@ TTimes TimeInTurn(benchmark::State& State, TWork&& Work, TBaseline&& Baseline) {
         work.push_back(seconds(worked - start));
         baseline.push_back(seconds(done - worked));
         State.SetIterationTime(work.back());
+        Settle();
     }
     return {Median(work), Median(baseline)};
 }

@@ -60,7 +60,9 @@ void DrawAll(benchmark::State& State, int Width, int Height) {
 }
 
 // The pointer moves to and fro inside the main view with no colour fixed: the side views follow
-// it, and the colour under it is picked and shown.
+// it, and the colour under it is picked and shown. The sliders that show it are repainted at once,
+// and with them whatever else of the window waits for a paint; so the box is painted after every
+// whole frame, untimed, and a move pays only for the painting of what it changed itself.
 void MouseMove(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
@@ -76,7 +78,7 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
             const TPoint p = points[next++ % 2];
             window->BxBigMouseMove(Qt::NoButton, p.X, p.Y);
         },
-        [&] { window->DrawAll(); });
+        [&] { window->DrawAll(); }, [&] { window->BxBig->repaint(); });
     if (LargeBox(Width))
         SetGoal(State, "x_DrawAll", times.Ratio(), 0.3);
     else

@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-#include "platform/RasterLine.h"
+#include "platform/Raster.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -29,7 +29,7 @@ void SetUpPen(QPainter& painter, const TPen& pen, TColor background) {
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
 }
 
-// The target as bytes, for the formats whose thin lines are drawn by our own code.
+// The target as bytes, for the formats whose thin lines and rectangles are drawn by our own code.
 std::optional<TRasterPicture> RasterOf(QImage& Image) {
     int bytes = 0;
     if (Image.format() == QImage::Format_BGR888)
@@ -109,7 +109,9 @@ void TCanvas::PaintShape(int X1, int Y1, int X2, int Y2, bool Round) {
 void TCanvas::FillRect(const QRect& R, TColor Color) {
     if (!Ready())
         return;
-    {
+    if (const auto raster = RasterOf(*Image)) {
+        RasterFill(*raster, R.left(), R.top(), R.left() + R.width(), R.top() + R.height(), Color);
+    } else {
         QPainter painter(Image);
         painter.fillRect(R, ToQColor(Color));
     }

@@ -36,8 +36,18 @@ bool TFoCube::CanDraw() const {
 }
 
 void TFoCube::FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M) {
-    const TPixelView picture{Bmp.bits(), BmpStride, Bmp.width(), Bmp.height()};
-    ::FillPolygon(picture, Offset, Points, M);
+    FillPolygonWithin(Bmp.rect(), Offset, Points, M);
+}
+
+// The fill clips exactly: the pixels of Area get the same bytes as from a fill of the whole.
+void TFoCube::FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
+                                const TMatrix& M) {
+    const QRect area = Area.intersected(Bmp.rect());
+    if (area.isEmpty())
+        return;
+    const TPixelView part{Bmp.bits() + area.top() * ptrdiff_t(BmpStride) + 3 * area.left(),
+                          BmpStride, area.width(), area.height()};
+    ::FillPolygon(part, TPoint{Offset.X - area.left(), Offset.Y - area.top()}, Points, M);
 }
 
 void TFoCube::Redraw() {
@@ -71,23 +81,28 @@ void TFoCube::DrawAll() {
 void TFoCube::RedrawSideViews() {
     if (!CanDraw())
         return;
-    BmpCanvas.FillRect(ToQRect(RectLL), clWhite);
-    BmpCanvas.FillRect(ToQRect(RectLR), clWhite);
+    const QRect squares[] = {ToQRect(RectLL), ToQRect(RectLR)};
+    for (const QRect& square : squares)
+        BmpCanvas.FillRect(square, clWhite);
     DrawSideCuts();
-    DrawMainCut();
+    // Outside the squares the main view is still in the picture as it was.
+    DrawMainCut(squares);
     DrawLabels();
-    for (const TRect& square : {RectLL, RectLR}) {
-        CopyPictureToScreen(Bmp, BxBig->Screen(), ToQRect(square));
-        BxBig->ScreenChanged(ToQRect(square));
+    for (const QRect& square : squares) {
+        CopyPictureToScreen(Bmp, BxBig->Screen(), square);
+        BxBig->ScreenChanged(square);
     }
     DrawMarkers();
     DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
 }
 
-void TFoCube::DrawMainCut() {
+void TFoCube::DrawMainCut(std::span<const QRect> Within) {
     TAVect polygon;
     CutPolygon(MainCorners, polygon, CutZ);
-    FillPolygon(BmpCentre, polygon, ViewMatrix);
+    if (Within.empty())
+        FillPolygon(BmpCentre, polygon, ViewMatrix);
+    for (const QRect& area : Within)
+        FillPolygonWithin(area, BmpCentre, polygon, ViewMatrix);
     DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);
     if (!SettingCuts && !Busy && !InDialog)
         TakeCentroidColor(polygon);

@@ -69,13 +69,16 @@ class TFoCube : public QWidget, public TCubeState {
     void Redraw();
     void DrawAll();
     void RedrawSideViews();
-    void DrawMainCut();
+    // Within: the only parts of the picture to fill anew; none means all of it.
+    void DrawMainCut(std::span<const QRect> Within = {});
     void DrawCubeViews();
     void DrawSideCuts();
     void DrawLabels();
     void BxBigPaint();
     void ChGittClick();
     void FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M);
+    void FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
+                           const TMatrix& M);
     // False while there is nothing to draw on: no layout yet, or a box too small.
     bool CanDraw() const;
 

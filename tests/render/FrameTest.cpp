@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "geometry/Numbers.h"
+#include "render/ShadedFill.h"
 #include "scene/CubeTables.h"
 #include "scene/SectionPolygon.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -192,6 +194,37 @@ TEST_F(FrameTest, SideViewRedrawTouchesOnlyTheLowerSquaresOnScreen) {
             changedInside += InLowerViews(x, y) && !tick;
         }
     EXPECT_GT(changedInside, 100);
+}
+
+// Zoomed out, the main view reaches into the lower squares: the side view redraw must fill it
+// there again, and then leaves the picture as a whole frame of the same state would.
+TEST_F(FrameTest, SideViewRedrawLeavesThePictureAsAWholeFrameWould) {
+    UseBox481x401();
+    Window->Kipp = 0.5;
+    Window->Rota = 0.4;
+    Window->SetZoom(false, 0.7);
+    Window->CalcTransform();
+    Window->Redraw();
+    Window->Busy = true;
+    Window->Cut[0] = 25;
+    Window->Cut[1] = -35;
+    Window->RedrawSideViews();
+    const QImage redrawn = Window->Bmp.copy();
+    Window->DrawAll();
+    Window->Busy = false;
+    EXPECT_EQ(redrawn, Window->Bmp);
+
+    TAVect section;
+    CutPolygon(Window->MainCorners, section, Window->CutZ);
+    QImage alone(Window->Bmp.size(), QImage::Format_BGR888);
+    alone.fill(Qt::white);
+    FillPolygon(TPixelView{alone.bits(), alone.bytesPerLine(), alone.width(), alone.height()},
+                Window->BmpCentre, section, Window->ViewMatrix);
+    int mainInSquares = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            mainInSquares += InLowerViews(x, y) && alone.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(mainInSquares, 100) << "the main section reaches into the lower squares";
 }
 
 // Frames in a few orientations, saved as PNG files so that anyone can look at them.

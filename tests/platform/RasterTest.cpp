@@ -1,4 +1,4 @@
-#include "platform/RasterLine.h"
+#include "platform/Raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ struct GuardedPicture {
 
 } // namespace
 
-TEST(RasterLine, SmallLinesGiveTheirPixels) {
+TEST(Raster, SmallLinesGiveTheirPixels) {
     using Pixels = std::vector<std::pair<int, int>>;
     const struct {
         int X1, Y1, X2, Y2;
@@ -74,7 +74,7 @@ TEST(RasterLine, SmallLinesGiveTheirPixels) {
 
 // Random lines inside the picture: one pixel per step along the longer axis, from the start
 // on and without the end, each the nearest to the exact line; on 24 and 32 bits alike.
-TEST(RasterLine, RandomLinesFollowTheExactLine) {
+TEST(Raster, RandomLinesFollowTheExactLine) {
     std::mt19937 random(7);
     for (int n = 0; n < 2000; ++n) {
         const int x1 = int(random() % 40), y1 = int(random() % 30);
@@ -101,7 +101,7 @@ TEST(RasterLine, RandomLinesFollowTheExactLine) {
     }
 }
 
-TEST(RasterLine, DottedLinesAlternateWithTheGapColour) {
+TEST(Raster, DottedLinesAlternateWithTheGapColour) {
     GuardedPicture picture(12, 3, 4);
     RasterLine(picture.Raster(), 0, 1, 11, 1, Ink, &Gap);
     for (int x = 0; x < 11; ++x)
@@ -115,7 +115,7 @@ TEST(RasterLine, DottedLinesAlternateWithTheGapColour) {
 
 // A line that leaves the picture draws the part of it that lies inside, as the same line would
 // in a larger picture, and nothing outside; ends far away cost no more than the picture's size.
-TEST(RasterLine, LinesAreClippedToThePicture) {
+TEST(Raster, LinesAreClippedToThePicture) {
     std::mt19937 random(11);
     for (int n = 0; n < 500; ++n) {
         const auto coordinate = [&] { return int(random() % 80) - 20; };
@@ -140,4 +140,23 @@ TEST(RasterLine, LinesAreClippedToThePicture) {
         ASSERT_TRUE(x >= 0 && y >= 0 && x < 30 && y < 20) << x << "," << y;
     EXPECT_EQ(picture.At(0, 10), Ink);
     EXPECT_EQ(picture.At(29, 10), Ink);
+}
+
+TEST(Raster, FillCoversTheRectangleInsideThePicture) {
+    const struct {
+        int Left, Top, Right, Bottom;
+    } rectangles[] = {{0, 0, 9, 7}, {2, 3, 5, 4}, {-4, -4, 3, 2}, {6, 5, 40, 40}, {3, 3, 3, 6}};
+    for (const auto& r : rectangles)
+        for (const int bytes : {3, 4}) {
+            GuardedPicture picture(9, 7, bytes);
+            RasterFill(picture.Raster(), r.Left, r.Top, r.Right, r.Bottom, Ink);
+            for (int y = -GuardedPicture::Margin; y < 7 + GuardedPicture::Margin; ++y)
+                for (int x = -GuardedPicture::Margin; x < 9 + GuardedPicture::Margin; ++x) {
+                    const bool inside = x >= 0 && y >= 0 && x < 9 && y < 7 && x >= r.Left &&
+                                        x < r.Right && y >= r.Top && y < r.Bottom;
+                    ASSERT_EQ(picture.At(x, y), inside ? int64_t(Ink) : -1)
+                        << bytes << " bytes, " << x << "," << y << " of " << r.Left << "," << r.Top
+                        << " to " << r.Right << "," << r.Bottom;
+                }
+        }
 }

@@ -1,6 +1,6 @@
-// Thin lines written straight into the bytes of a picture. The toolkit's painter has no fast path
-// for 24-bit pictures (a line there costs some twenty times what it costs on 32 bits), and the
-// line work of every frame is drawn into such a picture.
+// Thin lines and filled rectangles written straight into the bytes of a picture. The toolkit's
+// painter has no fast path for 24-bit pictures (a line there costs some twenty times what it costs
+// on 32 bits), and the line work of every frame is drawn into such a picture.
 #pragma once
 
 #include <cstddef>
@@ -22,3 +22,8 @@ struct TRasterPicture {
 // work is bounded by the picture, however far the ends lie outside it.
 void RasterLine(const TRasterPicture& Picture, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
                 uint32_t Ink, const uint32_t* Gap);
+
+// Fills the rectangle of the columns Left to Right - 1 and the rows Top to Bottom - 1, as far as
+// it lies inside the picture, with the colour 0x00BBGGRR.
+void RasterFill(const TRasterPicture& Picture, int32_t Left, int32_t Top, int32_t Right,
+                int32_t Bottom, uint32_t Colour);

@@ -1,7 +1,8 @@
-#include "platform/RasterLine.h"
+#include "platform/Raster.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -63,4 +64,21 @@ void RasterLine(const TRasterPicture& Picture, int32_t X1, int32_t Y1, int32_t X
             ++offset;
         }
     }
+}
+
+void RasterFill(const TRasterPicture& Picture, int32_t Left, int32_t Top, int32_t Right,
+                int32_t Bottom, uint32_t Colour) {
+    const int64_t left = std::max<int64_t>(Left, 0),
+                  right = std::min<int64_t>(Right, Picture.Width);
+    const int64_t top = std::max<int64_t>(Top, 0),
+                  bottom = std::min<int64_t>(Bottom, Picture.Height);
+    if (!Picture.First || left >= right || top >= bottom)
+        return;
+    const size_t bytes = size_t(right - left) * size_t(Picture.BytesPerPixel);
+    uint8_t* row = Picture.First + top * Picture.Stride + left * Picture.BytesPerPixel;
+    // The first row pixel by pixel, every other one as a copy of it.
+    for (int64_t x = left; x < right; ++x)
+        Put(Picture, x, top, Colour);
+    for (int64_t y = top + 1; y < bottom; ++y)
+        std::memcpy(row + (y - top) * Picture.Stride, row, bytes);
 }
