@@ -3,6 +3,7 @@
 #include "platform/PaintBox.h"
 #include "render/PictureCopy.h"
 #include "render/PixelView.h"
+#include "render/RowBands.h"
 #include "render/ShadedFill.h"
 #include "scene/SectionPolygon.h"
 #include "ui/FoCube.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
+#include <cstring>
 
 namespace {
 
@@ -67,7 +69,7 @@ void TFoCube::Redraw() {
 void TFoCube::DrawAll() {
     if (!CanDraw())
         return;
-    Bmp.fill(Qt::white);
+    WhitenPicture();
     DrawCubeViews();
     DrawSideCuts();
     DrawMainCut();
@@ -76,6 +78,16 @@ void TFoCube::DrawAll() {
     BxBig->ScreenChanged(Bmp.rect());
     DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
     DrawMarkers();
+}
+
+void TFoCube::WhitenPicture() {
+    uchar* picture = Bmp.bits();
+    const qsizetype stride = Bmp.bytesPerLine();
+    const size_t rowBytes = 3 * size_t(Bmp.width());
+    InRowBands(0, Bmp.height(), qsizetype(Bmp.width()) * Bmp.height(), [&](int Top, int Bottom) {
+        for (int y = Top; y < Bottom; ++y)
+            std::memset(picture + y * stride, 0xFF, rowBytes);
+    });
 }
 
 void TFoCube::RedrawSideViews() {

@@ -69,6 +69,7 @@ class TFoCube : public QWidget, public TCubeState {
     void Redraw();
     void DrawAll();
     void RedrawSideViews();
+    void WhitenPicture();
     // Within: the only parts of the picture to fill anew; none means all of it.
     void DrawMainCut(std::span<const QRect> Within = {});
     void DrawCubeViews();

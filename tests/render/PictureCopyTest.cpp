@@ -29,3 +29,18 @@ TEST(PictureCopy, EveryConverterCopiesTheRectangleAndNothingElse) {
                         << ", " << r.y() << ", " << r.width() << " x " << r.height();
         }
 }
+
+// A picture large enough to be copied in bands over several threads.
+TEST(PictureCopy, LargePictureInBandsComesOutWhole) {
+    QImage picture(1100, 601, QImage::Format_BGR888);
+    std::mt19937 random(4);
+    for (qsizetype i = 0; i < picture.sizeInBytes(); ++i)
+        picture.bits()[i] = uint8_t(random());
+    const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+    for (const TPixelKernels& kernels : UsablePixelKernels()) {
+        QImage screen(picture.size(), QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        CopyPictureToScreen(picture, screen, picture.rect(), kernels.ConvertRow);
+        EXPECT_EQ(screen, expected) << kernels.Name;
+    }
+}
