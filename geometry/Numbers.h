@@ -24,5 +24,9 @@ inline int32_t ClampToInt32(double v) {
 
 // Round (ties to even) into a 32-bit integer, saturating instead of overflowing.
 inline int32_t RoundToInt(double v) {
-    return ClampToInt32(std::nearbyint(v));
+    const double r = std::nearbyint(v);
+    // One test for the usual case, which the shaded fill meets six times a row; NaN fails it.
+    if (std::fabs(r) < 2147483648.0)
+        return int32_t(r);
+    return ClampToInt32(r);
 }
