@@ -1,6 +1,5 @@
 // The pixel kernels with 64-byte vectors: AVX-512 with byte and word operations, where the CPU
 // has them. Masked loads and stores finish every span and row without a scalar tail.
-#include "render/x86/ShadedSpan.h"
 #include "render/x86/X86Kernels.h"
 
 // GCC 12 takes the undefined pass-through lanes of its own AVX-512 intrinsics for uninitialised
@@ -25,36 +24,9 @@ __mmask64 FirstBytes(uint32_t Bytes) {
 // For the helpers of the planes: melted into their callers, the planes stay in registers.
 #define QUAXEL_INLINE inline __attribute__((always_inline))
 
-// The operations of the blocks that long spans share with the narrower kernels.
-struct Avx512 {
-    using V = __m512i;
-    static constexpr int Bytes = 64;
-
-    static __m128i FirstThree(const uint32_t* v) {
-        return _mm_setr_epi32(int(v[0]), int(v[1]), int(v[2]), 0);
-    }
-    template <int M> static V Spread(__m128i abc, const uint32_t* channels) {
-        return _mm512_permutexvar_epi32(Load(channels), _mm512_zextsi128_si512(abc));
-    }
-    static V Load(const uint32_t* p) { return _mm512_load_si512(p); }
-    static V Broadcast(uint32_t v) { return _mm512_set1_epi32(int(v)); }
-    static V Add(V a, V b) { return _mm512_add_epi32(a, b); }
-    static V Mul(V a, V b) { return _mm512_mullo_epi32(a, b); }
-    template <int N> static V ShiftLeft(V a) { return _mm512_slli_epi32(a, N); }
-    static V Byte2OfLanes(V q0, V q1, V q2, V q3) {
-        const V low = _mm512_mask_blend_epi8(_cvtu64_mask64(0x2222222222222222),
-                                             _mm512_srli_epi32(q0, 16), _mm512_srli_epi32(q1, 8));
-        const V high = _mm512_mask_blend_epi8(_cvtu64_mask64(0x8888888888888888), q2,
-                                              _mm512_slli_epi32(q3, 8));
-        return _mm512_mask_blend_epi16(_cvtu32_mask32(0xAAAAAAAA), low, high);
-    }
-    static void Store(uint8_t* p, V v) { _mm512_storeu_si512(p, v); }
-};
-
 // The accumulators of sixteen pixels in three vectors, one per channel: lane i holds pixel i's.
 // They are linear in the pixel, so the next sixteen are one addition away, and any pixel's start
-// costs one multiplication per channel: cheap to set up, for short spans and the ends of long
-// ones.
+// costs one multiplication per channel: cheap to set up, which short spans need.
 struct TChannelPlanes {
     __m512i Red, Green, Blue;
     __m512i NextRed, NextGreen, NextBlue;
@@ -98,19 +70,30 @@ QUAXEL_INLINE __m512i Joined(__m512i First, __m512i Second, int From) {
     return _mm512_permutex2var_epi32(First, From == 0 ? start : From == 5 ? middle : end, Second);
 }
 
+// Stores the first Bytes bytes of V; a whole vector without a mask, which is faster on some CPUs.
+QUAXEL_INLINE void StoreFirst(uint8_t* At, uint32_t Bytes, __m512i V) {
+    if (Bytes >= 64)
+        _mm512_storeu_si512(At, V);
+    else
+        _mm512_mask_storeu_epi8(At, FirstBytes(Bytes), V);
+}
+
+// Spans from this length on are written with aligned stores after a head.
+constexpr int32_t AlignFrom = 128;
+
 // Up to 64 pixels (Bytes of them), with as few takes as they need.
 QUAXEL_INLINE void WritePart(TChannelPlanes& P, uint8_t* At, uint32_t Bytes) {
     const __m512i t0 = Take(P);
     const __m512i t1 = Bytes > 48 ? Take(P) : t0;
-    _mm512_mask_storeu_epi8(At, FirstBytes(Bytes), Joined(t0, t1, 0));
+    StoreFirst(At, Bytes, Joined(t0, t1, 0));
     if (Bytes <= 64)
         return;
     const __m512i t2 = Bytes > 96 ? Take(P) : t1;
-    _mm512_mask_storeu_epi8(At + 64, FirstBytes(Bytes - 64), Joined(t1, t2, 5));
+    StoreFirst(At + 64, Bytes - 64, Joined(t1, t2, 5));
     if (Bytes <= 128)
         return;
     const __m512i t3 = Bytes > 144 ? Take(P) : t2;
-    _mm512_mask_storeu_epi8(At + 128, FirstBytes(Bytes - 128), Joined(t2, t3, 10));
+    StoreFirst(At + 128, Bytes - 128, Joined(t2, t3, 10));
 }
 
 } // namespace
@@ -119,17 +102,15 @@ void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const
     if (Count <= 0)
         return;
     uint32_t pixel = 0;
-    if (Count >= 256) {
-        // Up to the first pixel whose bytes begin on a 64-byte boundary, then whole aligned
-        // blocks of 64 pixels.
+    if (Count >= AlignFrom) {
+        // Up to the first pixel whose bytes begin on a 64-byte boundary: all later stores are
+        // aligned.
         pixel = uint32_t((0 - uintptr_t(First)) * 43) & 63;
         if (pixel > 0) {
             TChannelPlanes head = StartPlanes(Acc, Step);
             WritePart(head, First, 3 * pixel);
         }
-        pixel = TShadedSpan<Avx512>::WriteBlocks(First, Count, pixel, Acc, Step);
     }
-    // What the blocks left, or a span too short for them: the planes start there.
     const uint32_t start[3] = {Acc[0] + pixel * Step[0], Acc[1] + pixel * Step[1],
                                Acc[2] + pixel * Step[2]};
     TChannelPlanes planes = StartPlanes(start, Step);

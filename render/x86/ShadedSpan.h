@@ -1,6 +1,6 @@
 // The span writer of the shaded fill for vectors of W bytes, shared by the x86 kernel files; Ops
-// holds the few operations that differ between instruction sets. SSE4.1 and AVX2 write whole spans
-// with it; AVX-512 only the whole blocks of long spans, the rest with masked stores of its own.
+// holds the few operations that differ between instruction sets: SSE4.1 and AVX2 write whole spans
+// with it. (AVX-512 has masked stores, which make a simpler kernel of its own.)
 //
 // The accumulators are linear in the pixel: pixel i of a span shows Acc + i * Step, in 32-bit
 // arithmetic that wraps around exactly as the portable loop's additions do. So every output byte
@@ -65,12 +65,6 @@ template <class Ops> class TShadedSpan {
         if (uint32_t(Count) - pixel >= uint32_t(W))
             pixel = span.WriteBlocks(First, uint32_t(Count), pixel);
         span.WriteRest(First, uint32_t(Count), pixel);
-    }
-
-    // Whole blocks of W pixels from Pixel on, as many as fit; returns the first pixel after them.
-    static uint32_t WriteBlocks(uint8_t* First, int32_t Count, uint32_t Pixel,
-                                const uint32_t Acc[3], const uint32_t Step[3]) {
-        return TShadedSpan(Acc, Step).WriteBlocks(First, uint32_t(Count), Pixel);
     }
 
   private:
