@@ -3,7 +3,6 @@
 #include "platform/PaintBox.h"
 #include "render/PictureCopy.h"
 #include "render/PixelView.h"
-#include "render/RowBands.h"
 #include "render/ShadedFill.h"
 #include "scene/SectionPolygon.h"
 #include "ui/FoCube.h"
@@ -84,10 +83,14 @@ void TFoCube::WhitenPicture() {
     uchar* picture = Bmp.bits();
     const qsizetype stride = Bmp.bytesPerLine();
     const size_t rowBytes = 3 * size_t(Bmp.width());
-    InRowBands(0, Bmp.height(), qsizetype(Bmp.width()) * Bmp.height(), [&](int Top, int Bottom) {
-        for (int y = Top; y < Bottom; ++y)
-            std::memset(picture + y * stride, 0xFF, rowBytes);
-    });
+    // Rows without padding are one run of bytes, which memset writes fastest of all; the padding
+    // of other rows is not the picture's to write.
+    if (size_t(stride) == rowBytes) {
+        std::memset(picture, 0xFF, rowBytes * size_t(Bmp.height()));
+        return;
+    }
+    for (int y = 0; y < Bmp.height(); ++y)
+        std::memset(picture + y * stride, 0xFF, rowBytes);
 }
 
 void TFoCube::RedrawSideViews() {

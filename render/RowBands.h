@@ -1,5 +1,5 @@
-// Work on the rows of a large picture shared out over the toolkit's thread pool. Copying and
-// clearing pictures is bound by memory, which one core alone does not keep busy.
+// Work on the rows of a large picture shared out over the toolkit's thread pool. Copying a picture
+// is bound by memory, which one core alone does not keep busy.
 #pragma once
 
 #include <QtGlobal>
