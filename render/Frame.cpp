@@ -71,7 +71,8 @@ void TFoCube::DrawAll() {
     WhitenPicture();
     DrawCubeViews();
     DrawSideCuts();
-    DrawMainCut();
+    const QRect whole[] = {Bmp.rect()};
+    DrawMainCut(whole);
     DrawLabels();
     CopyPictureToScreen(Bmp, BxBig->Screen(), Bmp.rect());
     BxBig->ScreenChanged(Bmp.rect());
@@ -114,8 +115,6 @@ void TFoCube::RedrawSideViews() {
 void TFoCube::DrawMainCut(std::span<const QRect> Within) {
     TAVect polygon;
     CutPolygon(MainCorners, polygon, CutZ);
-    if (Within.empty())
-        FillPolygon(BmpCentre, polygon, ViewMatrix);
     for (const QRect& area : Within)
         FillPolygonWithin(area, BmpCentre, polygon, ViewMatrix);
     DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);

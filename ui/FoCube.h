@@ -70,8 +70,8 @@ class TFoCube : public QWidget, public TCubeState {
     void DrawAll();
     void RedrawSideViews();
     void WhitenPicture();
-    // Within: the only parts of the picture to fill anew; none means all of it.
-    void DrawMainCut(std::span<const QRect> Within = {});
+    // Within: the parts of the picture where the main section is filled anew.
+    void DrawMainCut(std::span<const QRect> Within);
     void DrawCubeViews();
     void DrawSideCuts();
     void DrawLabels();
