@@ -6,11 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-// Round to the nearest whole number, an exact half to the even neighbour (the default FPU mode).
-inline double RoundEven(double v) {
-    return std::nearbyint(v);
-}
-
 // Clamps into the int32 range and maps NaN to 0, so that the conversion is always defined.
 inline int32_t ClampToInt32(double v) {
     if (!(v == v))

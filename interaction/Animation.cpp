@@ -1,14 +1,17 @@
-// The animation: a loop inside the check box's handler that tilts, turns and rolls the cube and
-// moves the sections, draws a frame and lets pending events run, until the box is unchecked.
+// The animation: a loop, started right after the check box is ticked, that tilts, turns and rolls
+// the cube and moves the sections, draws a frame and lets pending events run, until the box is
+// unchecked.
 #include "interaction/Animation.h"
 
 #include "geometry/Numbers.h"
+#include "platform/PaintBox.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <numbers>
 
 namespace {
@@ -25,7 +28,17 @@ TAnimWalk& AnimWalk() {
 }
 
 double ScaledAnimSpeed(double Speed, double Factor) {
-    return Speed == 0 ? 0 : std::clamp(Speed * Factor, MinAnimSpeed, MaxAnimSpeed);
+    return std::clamp(Speed * Factor, MinAnimSpeed, MaxAnimSpeed);
+}
+
+double TurnScale(double Speed, double TurnSeconds) {
+    const double units = std::clamp(TurnSeconds / 0.02, 0.0, MaxTurnUnits);
+    return std::min(Speed * units, MaxAnimSpeed);
+}
+
+double MonotonicSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double WrapAngle(double Lo, double V, double Hi) {
@@ -38,19 +51,25 @@ double WrapAngle(double Lo, double V, double Hi) {
 
 void TFoCube::ChAnimClick() {
     TAnimWalk& walk = AnimWalk();
-    AnimSpeed = ScaledAnimSpeed(FrameTime, 1);
+    AnimSpeed = 1;
     Busy = ChAnim->isChecked();
     walk.AnimZ = PosToStep(CutZ);
+    // Each turn moves as far as the time the turn before it took: the frame, putting it on the
+    // screen and the pending events, whatever they cost on this machine at this size.
+    double turnStart = AnimClock();
     while (ChAnim->isChecked()) {
-        Kipp = Kipp + (Random() * 0.06 + 0.06) * (walk.DirKipp * Degree) * AnimSpeed;
+        const double now = AnimClock();
+        const double scale = TurnScale(AnimSpeed, now - turnStart);
+        turnStart = now;
+        Kipp = Kipp + (Random() * 0.06 + 0.06) * (walk.DirKipp * Degree) * scale;
         if (Kipp > pi)
             walk.DirKipp = -1;
         if (Kipp < 0)
             walk.DirKipp = 1;
-        Dreh = WrapAngle(0, Dreh + TurnPerFrame * AnimSpeed, 2 * pi);
-        Rota = WrapAngle(-pi, Rota + Random() * 0.37 * Degree * AnimSpeed, pi);
+        Dreh = WrapAngle(0, Dreh + TurnPerFrame * scale, 2 * pi);
+        Rota = WrapAngle(-pi, Rota + Random() * 0.37 * Degree * scale, pi);
 
-        walk.AnimZ = walk.AnimZ + walk.DirZ * 0.2 * AnimSpeed;
+        walk.AnimZ = walk.AnimZ + walk.DirZ * 0.2 * scale;
         if (walk.AnimZ > 180)
             walk.DirZ = -1;
         if (walk.AnimZ < -180)
@@ -58,14 +77,16 @@ void TFoCube::ChAnimClick() {
         MuSch[2]->SetValue(RoundToInt(walk.AnimZ));
         CutZ = StepToPos(MuSch[2]->Value());
 
-        // The side sections turn back at +-180 steps measured from position 0.
+        // The side sections turn back at +-180 steps measured from position 0. Their steps are
+        // logical pixels of the view, so that they wander alike on screens of any density.
         const double bound = 180 * PosPerStep;
-        Cut[0] = Cut[0] + (Random() * 0.2 + 0.2) * walk.DirX * AnimSpeed;
+        const double pixel = BxBig->devicePixelRatioF();
+        Cut[0] = Cut[0] + (Random() * 0.2 + 0.2) * walk.DirX * scale * pixel;
         if (Cut[0] > bound)
             walk.DirX = -1;
         if (Cut[0] < -bound)
             walk.DirX = 1;
-        Cut[1] = Cut[1] + (Random() * 0.2 + 0.2) * walk.DirY * AnimSpeed;
+        Cut[1] = Cut[1] + (Random() * 0.2 + 0.2) * walk.DirY * scale * pixel;
         if (Cut[1] > bound)
             walk.DirY = -1;
         if (Cut[1] < -bound)

@@ -1,5 +1,6 @@
 // Hovering picks colours and moves the side sections, a click fixes or releases the colour, the
-// apex and the section markers can be dragged, and the wheel moves the focused slider.
+// apex and the section markers can be dragged, the wheel moves the focused slider and, with Ctrl,
+// zooms, as a pinch does.
 #include "interaction/MouseControl.h"
 
 #include "geometry/Numbers.h"
@@ -9,9 +10,12 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QNativeGestureEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -158,6 +162,55 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
         }
     }
     Busy = wasBusy;
+}
+
+TMultEdit* TFoCube::WheelTarget() const {
+    for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub})
+        for (const auto& edit : *group)
+            if (edit->Slider->hasFocus())
+                return edit.get();
+    return MuSch[2].get();
+}
+
+bool TFoCube::WheelTurned(QWheelEvent* Event) {
+    const QPoint angle = Event->angleDelta();
+    // Some touchpads report pixels only.
+    const int delta = angle.isNull() ? Event->pixelDelta().y() : angle.y();
+    const bool zoom = Event->modifiers() & Qt::ControlModifier;
+    const void* target = zoom ? static_cast<const void*>(&Zoom) : WheelTarget();
+    const int notches = WheelNotches.Add(target, delta, Event->timestamp());
+    if (notches == 0)
+        return true;
+    if (zoom) {
+        // The zoom and the speed reach their bounds long before this many steps.
+        for (int i = 0; i < std::min(std::abs(int64_t(notches)), int64_t(64)); ++i)
+            PlusMinus(notches > 0);
+        return true;
+    }
+    bool handled = false;
+    FormMouseWheel(
+        int(std::clamp<int64_t>(int64_t(notches) * TWheelNotches::Notch,
+                                std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
+        handled);
+    return handled;
+}
+
+bool TFoCube::Pinched(QNativeGestureEvent* Event) {
+    if (Event->gestureType() == Qt::BeginNativeGesture)
+        PinchSteps = 0;
+    if (Event->gestureType() != Qt::ZoomNativeGesture)
+        return false;
+    // Taken: the window would otherwise pass it on to itself as well.
+    Event->accept();
+    const double steps = std::log1p(Event->value()) / std::log(1.04);
+    if (!std::isfinite(steps))
+        return true;
+    PinchSteps += steps;
+    const double whole = std::trunc(PinchSteps);
+    PinchSteps -= whole;
+    for (int i = 0; i < std::min(std::abs(whole), 64.0); ++i)
+        PlusMinus(whole > 0);
+    return true;
 }
 
 void TFoCube::FormMouseWheel(int WheelDelta, bool& Handled) {

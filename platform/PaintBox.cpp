@@ -1,8 +1,11 @@
 #include "platform/PaintBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <cmath>
 
 TPaintBox::TPaintBox(QWidget* Parent)
@@ -58,6 +61,31 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
         painter.drawImage(
             QRectF(r), ScreenImage,
             QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* Event) {
+    const int key = Event->key();
+    if (OnActivate && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
+        OnActivate();
+    else
+        QWidget::keyPressEvent(Event);
+}
+
+// The focus frame is drawn over the screen image; the image itself stays as the program drew it.
+void TPaintBox::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    update();
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* Event) {
+    QWidget::focusOutEvent(Event);
+    update();
 }
 
 void TPaintBox::QueuePaintHandler() {

@@ -22,6 +22,8 @@ class TPaintBox : public QWidget {
     std::function<void(QMouseEvent*)> OnMouseDown;
     std::function<void(QMouseEvent*)> OnMouseMove;
     std::function<void()> OnDblClick;
+    // Enter or Space while the box has the keyboard focus.
+    std::function<void()> OnActivate;
 
     // The screen image: what the box shows, in a 32-bit format that the toolkit draws fast, one
     // image pixel per device pixel of the screen. The canvas and the mouse work in these pixels.
@@ -38,6 +40,9 @@ class TPaintBox : public QWidget {
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
   private:
     QImage ScreenImage;

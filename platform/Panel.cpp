@@ -10,13 +10,30 @@ TPanel::TPanel(QWidget* Parent, bool Lowered) : QFrame(Parent) {
     }
 }
 
+bool TPanel::OnBackground(const QMouseEvent* Event) const {
+    const QPoint at = Event->position().toPoint();
+    return rect().contains(at) && !childAt(at);
+}
+
 void TPanel::mousePressEvent(QMouseEvent* Event) {
     Event->accept();
+    if (Event->button() == Qt::LeftButton)
+        PressedOnBackground = OnBackground(Event);
+}
+
+// The second press of a double-click completes no click of its own: one switch per double-click.
+void TPanel::mouseDoubleClickEvent(QMouseEvent* Event) {
+    Event->accept();
+    if (Event->button() == Qt::LeftButton)
+        PressedOnBackground = false;
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
-    if (OnClick && Event->button() == Qt::LeftButton &&
-        rect().contains(Event->position().toPoint()))
+    if (Event->button() != Qt::LeftButton)
+        return;
+    const bool click = PressedOnBackground && OnBackground(Event);
+    PressedOnBackground = false;
+    if (click && OnClick)
         OnClick();
 }

@@ -1,6 +1,6 @@
 // A panel of the right-hand column: an optional lowered bevel, and a click handler that runs
-// only for clicks on the panel's own background (clicks on child controls stop at them or at
-// the group panel that holds them).
+// only for a click on the panel's own background. A press or release that a child leaves
+// unhandled travels up to the panel, but it is still the child's click, not the panel's.
 #pragma once
 
 #include <QFrame>
@@ -15,5 +15,11 @@ class TPanel : public QFrame {
 
   protected:
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+
+  private:
+    bool OnBackground(const QMouseEvent* Event) const;
+    // The left button went down on the background, as the first press of a click.
+    bool PressedOnBackground = false;
 };

@@ -43,11 +43,14 @@ void RasterLine(const TRasterPicture& Picture, int32_t X1, int32_t Y1, int32_t X
     if (first > last)
         return;
 
-    // Step i lies (2 i |minorDelta| + steps) / (2 steps) pixels off the start across the line,
-    // rounded down: the quotient and remainder are carried from step to step. Only the first
-    // needs more than 64 bits, for a line that starts far outside the picture.
+    // Step i lies i |minorDelta| / steps pixels off the start across the line, rounded to the
+    // nearest: (2 i |minorDelta| + steps) / (2 steps), rounded down. An exact half goes to the
+    // smaller coordinate whichever way the line runs, so a line and its reverse light the same
+    // pixels; where the line runs towards larger coordinates that takes one off the numerator.
+    // Quotient and remainder are carried from step to step. Only the first needs more than 64
+    // bits, for a line that starts far outside the picture.
     const int64_t across = 2 * std::llabs(minorDelta), whole = 2 * steps;
-    const __int128 start = __int128(2) * first * std::llabs(minorDelta) + steps;
+    const __int128 start = __int128(2) * first * std::llabs(minorDelta) + steps - (minorStep > 0);
     int64_t offset = int64_t(start / whole), rest = int64_t(start % whole);
     for (int64_t i = first; i <= last; ++i) {
         const int64_t minor = minor0 + offset * minorStep;

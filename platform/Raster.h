@@ -16,7 +16,8 @@ struct TRasterPicture {
 };
 
 // The pixels of the line from (X1, Y1) to (X2, Y2) without its last one: one pixel per step along
-// the longer axis, each the nearest to the exact line (an exact half moves on towards the end).
+// the longer axis, each the nearest to the exact line (an exact half to the smaller coordinate,
+// so that the line and its reverse differ only in their ends).
 // Colours are 0x00BBGGRR. With Gap set, every second pixel (from the second on) takes the gap
 // colour: a dotted line on an opaque background. Pixels outside the picture are left out; the
 // work is bounded by the picture, however far the ends lie outside it.

@@ -1,12 +1,14 @@
 #include "platform/TrackBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace {
@@ -97,11 +99,33 @@ void TTrackBar::wheelEvent(QWheelEvent* E) {
     E->ignore();
 }
 
+// On a vertical track bar Left acts as Up and Right as Down; Qt's inverted controls would turn
+// Left and Right the other way.
+void TTrackBar::keyPressEvent(QKeyEvent* E) {
+    const int key = E->key() == Qt::Key_Left    ? Qt::Key_Up
+                    : E->key() == Qt::Key_Right ? Qt::Key_Down
+                                                : E->key();
+    if (key == E->key()) {
+        QSlider::keyPressEvent(E);
+        return;
+    }
+    QKeyEvent vertical(E->type(), key, E->modifiers(), E->text(), E->isAutoRepeat(),
+                       ushort(E->count()));
+    QSlider::keyPressEvent(&vertical);
+    E->setAccepted(vertical.isAccepted());
+}
+
 void TTrackBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    // A plain sunken channel: styles fill the groove up to the handle, which with the largest
+    // value at the top would show a full bar for the smallest value. The handle shows the value.
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QBrush channel = palette().brush(QPalette::Base);
+    qDrawShadePanel(&painter, groove, palette(), true, 1, &channel);
+    option.subControls = QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
     painter.setPen(palette().color(QPalette::WindowText));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSlider>
+#include <cstdint>
 #include <vector>
 
 class TTrackBar : public QSlider {
@@ -19,6 +20,11 @@ class TTrackBar : public QSlider {
     // Where the thumb stands, in widget pixels, when the slider sits at Position.
     QRect ThumbRect(int Position) const;
 
+    // The slider-edit shows each position negated, so that its largest value stands at the top;
+    // assistive tools then report the number shown. The map is its own inverse.
+    bool ShowsNegated = false;
+    int64_t ShownValue(int64_t Position) const { return ShowsNegated ? -Position : Position; }
+
   signals:
     // A position set by code that really changed, or one scroll step of the user.
     void Change();
@@ -26,6 +32,7 @@ class TTrackBar : public QSlider {
   protected:
     bool event(QEvent* E) override;
     void wheelEvent(QWheelEvent* E) override;
+    void keyPressEvent(QKeyEvent* E) override;
     void paintEvent(QPaintEvent* E) override;
 
   private:

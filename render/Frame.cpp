@@ -1,6 +1,7 @@
 // Composing the five views into the picture and putting it on the drawing box.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
+#include "render/FrameTimeText.h"
 #include "render/PictureCopy.h"
 #include "render/PixelView.h"
 #include "render/ShadedFill.h"
@@ -10,7 +11,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLocale>
+#include <QRegion>
 #include <cstring>
 
 namespace {
@@ -61,7 +62,7 @@ void TFoCube::Redraw() {
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
     if (LaidOut && drawing && FrameTime == 0)
         FrameTime = elapsed / 0.02;
-    LaTim->setText(QLocale().toString(elapsed * 1000, 'f', 2));
+    LaTim->setText(FrameTimeText(elapsed));
     LaTim->repaint();
 }
 
@@ -76,6 +77,10 @@ void TFoCube::DrawAll() {
     DrawLabels();
     CopyPictureToScreen(Bmp, BxBig->Screen(), Bmp.rect());
     BxBig->ScreenChanged(Bmp.rect());
+    // A box of odd size is a column or a row wider than the picture, and nothing else covers that
+    // strip: a dot drawn there would stay.
+    for (const QRect& strip : QRegion(BxBig->Screen().rect()) - Bmp.rect())
+        BoxCanvas().FillRect(strip, clWhite);
     DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
     DrawMarkers();
 }

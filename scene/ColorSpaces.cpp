@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // The conversions carry their intermediate results with a 64-bit mantissa (long double) and
 // store each named value as a double. At exact half steps this decides the rounding: a grey of
@@ -12,18 +13,21 @@
 namespace {
 
 using Ext = long double;
+static_assert(std::numeric_limits<Ext>::digits == 64,
+              "the conversions round as with a 64-bit mantissa, which long double must carry");
 
 double HueToChannel(double h, double m1, double m2) {
     if (h < 0)
         h = h + 1;
     if (h > 1)
         h = h - 1;
+    const Ext low = m1, rise = Ext(m2) - m1;
     if (h < 1.0L / 6)
-        return double(m1 + ((Ext(m2) - m1) * h) * 6);
+        return double(low + (rise * h) * 6);
     if (h < 1.0L / 2)
         return m2;
     if (h < 2.0L / 3)
-        return double(m1 + ((Ext(m2) - m1) * (2.0L / 3 - h)) * 6);
+        return double(low + (rise * (2.0L / 3 - h)) * 6);
     return m1;
 }
 
@@ -38,17 +42,19 @@ void HSLToRGB(double H, double S, double L, double& R, double& G, double& B) {
         R = G = B = L;
         return;
     }
-    const double m2 = L < 0.5 ? double((1 + Ext(S)) * L) : double((Ext(L) + S) - Ext(L) * S);
-    const double m1 = double(2 * Ext(L) - m2);
-    R = HueToChannel(double(H + 1.0L / 3), m1, m2);
+    const Ext h = H, s = S, l = L;
+    const double m2 = L < 0.5 ? double((1 + s) * l) : double((l + s) - l * s);
+    const double m1 = double(2 * l - m2);
+    R = HueToChannel(double(h + 1.0L / 3), m1, m2);
     G = HueToChannel(H, m1, m2);
-    B = HueToChannel(double(H - 1.0L / 3), m1, m2);
+    B = HueToChannel(double(h - 1.0L / 3), m1, m2);
 }
 
 void RGBToHSL(double R, double G, double B, double& H, double& S, double& L) {
     const double mx = std::max({R, G, B});
     const double mn = std::min({R, G, B});
-    L = double((Ext(mx) + mn) / 2);
+    const Ext r = R, g = G, b = B, sum = Ext(mx) + mn;
+    L = double(sum / 2);
     if (mn == mx) {
         S = 0;
         H = 0;
@@ -56,15 +62,15 @@ void RGBToHSL(double R, double G, double B, double& H, double& S, double& L) {
     }
     const double d = double(Ext(mx) - mn);
     if (L < 0.5)
-        S = double(d / (Ext(mx) + mn));
+        S = double(d / sum);
     else
-        S = double(d / (2 - (Ext(mx) + mn)));
+        S = double(d / (2 - sum));
     if (R == mx)
-        H = double((Ext(G) - B) / d);
+        H = double((g - b) / d);
     else if (G == mx)
-        H = double((Ext(B) - R) / d + 2);
+        H = double((b - r) / d + 2);
     else
-        H = double((Ext(R) - G) / d + 4);
+        H = double((r - g) / d + 4);
     H = double(Ext(H) / 6);
     if (H < 0)
         H = double(Ext(H) + 1);
@@ -88,7 +94,8 @@ bool PosToRGB(const TVect& P, TPackedColor& C) {
     bool inside = true;
     for (int i = 0; i < 3; ++i) {
         const int32_t v = RoundToInt(P[i] + 128);
-        inside = inside && v >= 0 && v <= 255;
+        // A non-finite coordinate lies outside, although a NaN rounds to 0.
+        inside = inside && std::isfinite(P[i]) && v >= 0 && v <= 255;
         SetColorByte(C, i, std::clamp(v, 0, 255));
     }
     return inside;

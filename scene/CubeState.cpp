@@ -8,8 +8,10 @@
 #include <numbers>
 
 void TCubeState::InitBaseMatrix() {
-    const double a = 1 / std::sqrt(2.0);
-    const double b = 1 / std::sqrt(3.0);
+    // The doubles nearest to 1/sqrt(2) and 1/sqrt(3); computing them rounds twice and lands one
+    // bit off each. Their product is the double nearest to 1/sqrt(6).
+    const double a = 0.7071067811865476;
+    const double b = 0.5773502691896257;
     const double c = a * b;
     BaseMatrix = MakeMatrix(MakeVect(0, -2 * c, b), MakeVect(-a, c, b), MakeVect(a, c, b));
 }

@@ -80,6 +80,11 @@ struct TCubeState {
     // From the zoom: main radius, corner views, scales, the section step mapping; then the
     // transform. The redraw that a zoom key asks for is the window's business.
     void SetZoom(double NewZoom);
+    // The largest zoom the keys may set, MaxRadius / EqualRadius. A box too small for the
+    // formulas has no bound (an infinite, NaN or zero quotient); the zoom then stays as it is.
+    double ZoomBound() const {
+        return EqualRadius >= 1 && MaxRadius >= 1 ? double(MaxRadius) / EqualRadius : Zoom;
+    }
 
     double StepToPos(double Step) const;
     // A whole number that always fits a 32-bit integer (NaN gives 0).

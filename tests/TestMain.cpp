@@ -1,5 +1,7 @@
-// One QApplication for the whole test binary; widgets run on the offscreen platform unless the
-// environment asks for another.
+// One QApplication for the whole test binary, with German dialogs as in the program; widgets run
+// on the offscreen platform unless the environment asks for another.
+#include "ui/GermanDialogs.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    InstallGermanDialogs(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

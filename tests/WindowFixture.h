@@ -9,8 +9,23 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Runs Action on the next modal dialog that opens, from the event loop that shows it.
+template <typename Action> void WhenModalOpens(Action action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
 
 class WindowTest : public testing::Test {
   protected:
@@ -28,6 +43,16 @@ class WindowTest : public testing::Test {
             QTest::qWait(5);
         ASSERT_TRUE(Window->LaidOut);
         Settle();
+    }
+
+    // The drawing box at 481 x 401, the size whose layout figures are worked out by hand:
+    // centres (69, 69), (411, 69), (69, 331), (411, 331), small radius 69, main radius 146.
+    void UseBox481x401() {
+        Window->BxBig->setGeometry(4, 4, 481, 401);
+        Window->Zoom = 0; // chosen anew, as by the first layout
+        Window->CalcViewGeometry(481, 401);
+        Settle();
+        Window->Redraw();
     }
 
     // Lets posted layouts and repaints run.

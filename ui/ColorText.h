@@ -8,5 +8,6 @@
 // "#RRGGBB", upper-case.
 QString HexText(TPackedColor Rgb);
 
-// Hex code, RGB, HSL on the 0..240 scale and HSL as degrees and percent, one per line.
+// Hex code, RGB, HSL on the 0..240 scale, HSL and HSV as degrees and percent, CIE L*a*b* and
+// OKLCH, one per line.
 QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl);

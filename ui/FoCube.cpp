@@ -1,19 +1,19 @@
 #include "ui/FoCube.h"
 
 #include "interaction/Animation.h"
+#include "platform/Accessibility.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "render/CubeIcon.h"
-#include "ui/ColorText.h"
+#include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
+#include "ui/SliderEditDescriptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -53,6 +53,7 @@ TFoCube::~TFoCube() {
 }
 
 void TFoCube::CreateControls() {
+    InstallAccessibility();
     setWindowTitle(QStringLiteral("Schnitte durch den RGB-Farbwürfel mit HSL-Werten  (F1: Hilfe)"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
@@ -88,11 +89,15 @@ void TFoCube::CreateControls() {
     BxAkt->setGeometry(4, 168, 93, 97);
     BxAkt->OnPaint = [this] { BxAktPaint(); };
     BxAkt->OnDblClick = [this] { BxAktDblClick(); };
+    // Reached with Tab after the RGB panel; Enter or Space opens the colour dialog.
+    BxAkt->setFocusPolicy(Qt::TabFocus);
+    BxAkt->OnActivate = [this] { BxAktDblClick(); };
     BxAkt->setAccessibleName(QStringLiteral("Aktuelle Farbe"));
 
     LaTim = new QLabel(QStringLiteral("LaTim"), Panel);
     LaTim->setGeometry(0, 0, 28, 14);
     LaTim->setVisible(false);
+    HideFromAssistiveTools(LaTim);
 
     ChGitt = new QCheckBox(QStringLiteral("Gitter"), Panel);
     ChGitt->setGeometry(0, 0, 47, 17);
@@ -103,16 +108,29 @@ void TFoCube::CreateControls() {
     ChAnim = new QCheckBox(QStringLiteral("Animation"), Panel);
     ChAnim->setGeometry(48, 0, 77, 17);
     ChAnim->setAccessibleName(ChAnim->text());
-    connect(ChAnim, &QCheckBox::toggled, this, [this] { ChAnimClick(); });
+    // The loop starts once the click is done, so that the box shows its tick while it runs; a
+    // click that unticks the box ends the loop from inside it, as it comes.
+    connect(ChAnim, &QCheckBox::toggled, this, [this](bool Checked) {
+        if (Checked)
+            QMetaObject::invokeMethod(
+                this, [this] { ChAnimClick(); }, Qt::QueuedConnection);
+        else
+            ChAnimClick();
+    });
 
     // Never seen: it only takes the keyboard focus away from the slider-edits.
     BuFoc = new QPushButton(QStringLiteral("BuFoc"), this);
     BuFoc->setGeometry(260, -100, 75, 25);
     BuFoc->setFocusPolicy(Qt::NoFocus); // out of the tab order; the mouse hands it the focus
+    HideFromAssistiveTools(BuFoc);
 
-    // Inside an edit field the edit's own copy wins, since it takes the key first.
+    // Inside an edit field the edit's own copy and paste win, since it takes the keys first.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             [this] { CopyColor(); });
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
+            [this] { PasteColor(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, [this] { CopyPicture(); });
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
@@ -139,23 +157,38 @@ void TFoCube::CreateControls() {
 
 void TFoCube::FormCreate() {
     Rng.seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    AnimClock = MonotonicSeconds;
     qApp->installEventFilter(this);
     BxBig->Canvas.Pen = TPen{clWhite, TPenStyle::Solid, 1, TPenMode::Copy};
     BxAkt->Canvas.Pen.Style = TPenStyle::Clear;
     InitBaseMatrix();
     BmpCanvas.SetTarget(&Bmp);
 
-    // Centre on the work area, shrunk to it where the window is larger.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const int w = std::min(area.width(), frameGeometry().width()) / 2;
-        const int h = std::min(area.height(), frameGeometry().height()) / 2;
-        const int cx = (area.left() + area.left() + area.width()) / 2;
-        const int cy = (area.top() + area.top() + area.height()) / 2;
-        setGeometry(cx - w, cy - h, 2 * w, 2 * h);
-    }
+    CentreOnWorkArea();
     CreateSliderEdits();
+    ChainTabOrder();
+    // What the window focuses when it is first activated; the wheel over the picture then moves
+    // the main section, not a slider.
+    ChGitt->setFocus();
     PostLayout();
+}
+
+// The outer frame is centred on the work area, shrunk to it where the window is larger. Until the
+// window manager has framed the window its frame is unknown and counts as none; moveEvent centres
+// the window again once the frame is known.
+void TFoCube::CentreOnWorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const int frameWidth = outer.width() - client.width();
+    const int frameHeight = outer.height() - client.height();
+    const int w = std::min(area.width(), outer.width());
+    const int h = std::min(area.height(), outer.height());
+    resize(std::max(w - frameWidth, 0), std::max(h - frameHeight, 0));
+    move(area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2);
 }
 
 void TFoCube::CreateSliderEdits() {
@@ -179,34 +212,37 @@ void TFoCube::CreateSliderEdits() {
     MuCub[2] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota");
 
     for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
-        for (const auto& edit : *group) {
-            edit->Slider->setAccessibleName(edit->CaptionLabel->text());
-            edit->Edit->setAccessibleName(edit->CaptionLabel->text());
-        }
+        for (const auto& edit : *group)
+            DescribeSliderEdit(*edit);
+}
 
-    // Tab runs down the right-hand column: colour, check boxes, angles, sections.
+// In each column the keyboard visits "Gitter", "Animation", then the colour panels with the
+// swatch between them, the angle and the section panels, each panel's slider-edits left to
+// right. A control moved to another parent drops to the end of the toolkit's chain, so each
+// arrangement chains anew.
+void TFoCube::ChainTabOrder() {
+    const std::pair<QWidget*, const TMultEdits*> items[] = {
+        {ChGitt, nullptr}, {ChAnim, nullptr}, {PaRgb, &MuRGB}, {BxAkt, nullptr},
+        {PaHsl, &MuHSL},   {PaCub, &MuCub},   {PaSch, &MuSch}};
     QWidget* previous = nullptr;
     const auto chain = [&previous](QWidget* next) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
     };
-    const auto chainGroup = [&chain](const TMultEdits& group) {
-        for (const auto& edit : group) {
-            chain(edit->Slider);
-            chain(edit->Edit);
+    for (const QWidget* column : {static_cast<QWidget*>(Panel), static_cast<QWidget*>(PaZwe)})
+        for (const auto& [control, group] : items) {
+            if (control->parentWidget() != column)
+                continue;
+            if (!group) {
+                chain(control);
+                continue;
+            }
+            for (const auto& edit : *group) {
+                chain(edit->Slider);
+                chain(edit->Edit);
+            }
         }
-    };
-    chainGroup(MuRGB);
-    chainGroup(MuHSL);
-    chain(ChGitt);
-    chain(ChAnim);
-    chainGroup(MuCub);
-    chainGroup(MuSch);
-}
-
-void TFoCube::CopyColor() {
-    QGuiApplication::clipboard()->setText(HexText(SwatchColor));
 }
 
 void TFoCube::PostLayout() {
@@ -233,25 +269,29 @@ void TFoCube::SetZoom(bool DoRedraw, double NewZoom) {
 
 void TFoCube::AppMessage(QKeyEvent* Key) {
     const bool keypad = Key->modifiers() & Qt::KeypadModifier;
-    if (keypad && Key->key() == Qt::Key_Plus) {
-        if (ChAnim->isChecked())
-            AnimSpeed = ScaledAnimSpeed(AnimSpeed, 2);
-        else
-            SetZoom(true, std::min(Zoom * 1.04, double(MaxRadius) / EqualRadius));
-    } else if (keypad && Key->key() == Qt::Key_Minus) {
-        if (ChAnim->isChecked())
-            AnimSpeed = ScaledAnimSpeed(AnimSpeed, 0.5);
-        else
-            SetZoom(true, std::max(Zoom / 1.04, 1.0));
-    } else if (Key->key() == Qt::Key_F1) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quaxel"), HelpText, QMessageBox::Ok,
-                        this);
-        box.setTextFormat(Qt::PlainText);
+    // Most laptops have no keypad: Ctrl with plus (or with =, as browsers take it) and minus.
+    const bool control = Key->modifiers() & Qt::ControlModifier;
+    const int key = Key->key();
+    if ((keypad || control) && (key == Qt::Key_Plus || (control && key == Qt::Key_Equal))) {
+        PlusMinus(true);
+    } else if ((keypad || control) && key == Qt::Key_Minus) {
+        PlusMinus(false);
+    } else if (key == Qt::Key_F1) {
+        THelpBox box(HelpText, this);
         box.exec();
-    } else if (Key->key() == Qt::Key_F2) {
+    } else if (key == Qt::Key_F2) {
         BigSliders = !BigSliders;
         WMExitSizeMove();
     }
+}
+
+void TFoCube::PlusMinus(bool Plus) {
+    if (ChAnim->isChecked())
+        AnimSpeed = ScaledAnimSpeed(AnimSpeed, Plus ? 2 : 0.5);
+    else if (Plus)
+        SetZoom(true, std::min(Zoom * 1.04, ZoomBound()));
+    else
+        SetZoom(true, std::max(Zoom / 1.04, 1.0));
 }
 
 bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
@@ -263,11 +303,12 @@ bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
         return false; // the focused control gets the key as well
     }
     auto* widget = qobject_cast<QWidget*>(Watched);
-    if (Event->type() == QEvent::Wheel && widget && widget->window() == this) {
-        bool handled = false;
-        FormMouseWheel(static_cast<QWheelEvent*>(Event)->angleDelta().y(), handled);
-        return handled;
-    }
+    if (!widget || widget->window() != this)
+        return false;
+    if (Event->type() == QEvent::Wheel)
+        return WheelTurned(static_cast<QWheelEvent*>(Event));
+    if (Event->type() == QEvent::NativeGesture)
+        return Pinched(static_cast<QNativeGestureEvent*>(Event));
     return false;
 }
 

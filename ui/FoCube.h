@@ -3,6 +3,7 @@
 // interaction/, ui/); where the work is pure, they call the pure core.
 #pragma once
 
+#include "interaction/WheelNotches.h"
 #include "platform/Canvas.h"
 #include "scene/CubeState.h"
 
@@ -10,14 +11,17 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <span>
 
 class QCheckBox;
 class QKeyEvent;
+class QNativeGestureEvent;
 class QLabel;
 class QPushButton;
+class QWheelEvent;
 class TMultEdit;
 class TPaintBox;
 class TPanel;
@@ -62,7 +66,8 @@ class TFoCube : public QWidget, public TCubeState {
 
     int32_t ZSectionStep() const override;
 
-    // Zoom with an optional redraw of all views.
+    // Zoom with an optional redraw of all views; the scene's own SetZoom stays in reach.
+    using TCubeState::SetZoom;
     void SetZoom(bool DoRedraw, double NewZoom);
 
     // Frame composition.
@@ -106,19 +111,33 @@ class TFoCube : public QWidget, public TCubeState {
     void BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y);
     void FormMouseWheel(int WheelDelta, bool& Handled);
+    // A wheel turn anywhere in the window, added up into whole notches per target: the focused
+    // slider or "z-S", or with Ctrl held the zoom. True when it was taken.
+    bool WheelTurned(QWheelEvent* Event);
+    // A touchpad pinch: each 4 % of scale is a press of keypad plus or minus.
+    bool Pinched(QNativeGestureEvent* Event);
 
     // Animation.
     void ChAnimClick();
+    // The animation's monotonic clock in seconds; tests put a clock of their own here.
+    std::function<double()> AnimClock;
     void FormClose();
 
     // Start-up, keys and the colour dialog.
     void FormCreate();
     void FormDestroy();
     void AppMessage(QKeyEvent* Key);
+    // Keypad plus or minus: zoom in or out, or while the animation runs, double or halve its
+    // speed. Ctrl with plus or minus, Ctrl with the wheel and a pinch do the same.
+    void PlusMinus(bool Plus);
     void PanelClick();
     void BxAktDblClick();
     // The colour shown in the swatch to the clipboard as "#RRGGBB" (Ctrl+C).
     void CopyColor();
+    // A colour from the clipboard's text becomes the current colour, fixed (Ctrl+V).
+    void PasteColor();
+    // The drawing box as shown, at device pixels, to the clipboard (Ctrl+Shift+C).
+    void CopyPicture();
     static const QString HelpText;
 
     // Layout.
@@ -139,11 +158,20 @@ class TFoCube : public QWidget, public TCubeState {
     void changeEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
   private:
     void CreateControls();
     void CreateSliderEdits();
+    void ChainTabOrder();
+    void CentreOnWorkArea();
+    void CentreOnceFramed();
     void PostLayout();
+    // Set once the window manager's frame was known and the window centred with it.
+    bool CentredWithFrame = false;
+    TMultEdit* WheelTarget() const;
+    TWheelNotches WheelNotches;
+    double PinchSteps = 0;
     // The end of a user's move or resize, which the toolkit does not report.
     QTimer SizeMoveEnd;
     QRect LastLaidOutGeometry;

@@ -34,6 +34,9 @@ void TFoCube::WMExitSizeMove() {
     const TLayoutPlan plan = PlanLayout({TMultEdit::EditWidth, TMultEdit::EditHeight, width(),
                                          height(), BigSliders, ChAnim->height()});
 
+    // A control loses the focus when it is hidden or changes parents; the user's focus stays
+    // where it was.
+    QWidget* focused = focusWidget();
     SetBounds(Panel, plan.Panel);
     SetBounds(PaZwe, plan.PaZwe);
     PaZwe->setVisible(BigSliders);
@@ -41,6 +44,9 @@ void TFoCube::WMExitSizeMove() {
     for (QWidget* w : {static_cast<QWidget*>(PaCub), static_cast<QWidget*>(PaSch),
                        static_cast<QWidget*>(ChGitt), static_cast<QWidget*>(ChAnim)})
         MoveInto(w, column);
+    ChainTabOrder();
+    if (focused && focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
     SetBounds(BxBig, plan.BxBig);
     SetBounds(BxAkt, plan.BxAkt);
     SetBounds(PaRgb, plan.PaRgb);
@@ -85,4 +91,20 @@ void TFoCube::resizeEvent(QResizeEvent* Event) {
 void TFoCube::moveEvent(QMoveEvent* Event) {
     QWidget::moveEvent(Event);
     SizeMoveEnd.start();
+    CentreOnceFramed();
+}
+
+void TFoCube::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    CentreOnceFramed();
+}
+
+// Centres the window once more when its frame first becomes known: on some platforms at the first
+// show, on a desktop once the window manager has framed the window and moved it into the frame.
+void TFoCube::CentreOnceFramed() {
+    if (CentredWithFrame || !isVisible() || frameGeometry() == geometry())
+        return;
+    CentredWithFrame = true;
+    QMetaObject::invokeMethod(
+        this, [this] { CentreOnWorkArea(); }, Qt::QueuedConnection);
 }

@@ -18,6 +18,15 @@ void SetBounds(QWidget* W, int32_t Left, int32_t Top, int32_t Width, int32_t Hei
     W->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
 }
 
+// A line edit keeps 2 pixels free on each side of its text, so "-180" would not fit in a field
+// exactly its width and the field would scroll its minus sign out of view. Negative text margins
+// give the text the whole field from its left edge on, with room beyond the right edge for the
+// cursor.
+void ShowWholeNumbers(QLineEdit* Edit) {
+    constexpr int InnerMargin = 2, CursorRoom = 6;
+    Edit->setTextMargins(-InnerMargin, 0, -(InnerMargin + CursorRoom), 0);
+}
+
 // QLineEdit uses a double-click only to select a word; the slider-edit wants to hear of it.
 class TDblClickEdit : public QLineEdit {
     Q_OBJECT
@@ -54,6 +63,7 @@ TMultEdit::TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, 
     Edit->setFrame(false);
 
     Connections[2] = QObject::connect(Slider, &TTrackBar::Change, [this] { SliderChange(); });
+    Slider->ShowsNegated = true;
     Slider->setMaximum(Negated(Min));
     Slider->setMinimum(Negated(Max));
     // The second move always changes the position, so the edit ends up showing the default
@@ -92,6 +102,7 @@ void TMultEdit::Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height) 
         SetBounds(Edit, editLeft, editTop, EditWidth, EditHeight);
         SetBounds(Slider, Left, editTop + EditHeight, Width, Top + Height - editTop - EditHeight);
     }
+    ShowWholeNumbers(Edit);
     SetTicks();
 }
 

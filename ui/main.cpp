@@ -1,5 +1,6 @@
 // Program entry: the application and its one window.
 #include "ui/FoCube.h"
+#include "ui/GermanDialogs.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    InstallGermanDialogs(app);
     TFoCube FoCube;
     FoCube.show();
     return app.exec();

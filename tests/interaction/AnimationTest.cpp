@@ -3,9 +3,11 @@
 #include "interaction/Animation.h"
 
 #include <QCheckBox>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -13,11 +15,17 @@ constexpr double pi = std::numbers::pi;
 
 class AnimationTest : public WindowTest {
   protected:
-    // Runs the animation until a timer unchecks the box again.
-    void RunFor(int milliseconds) {
-        QTimer::singleShot(milliseconds, Window.get(),
-                           [this] { Window->ChAnim->setChecked(false); });
+    // The loop starts from the event loop once the box is ticked, and runs until something
+    // unticks the box again.
+    void StartAndWait() {
         Window->ChAnim->setChecked(true);
+        while (Window->ChAnim->isChecked())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // A click on the box as the desktop delivers it: pressed, released, then the loop.
+    void ClickTheBox() {
+        QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {},
+                          Window->ChAnim->mapTo(Window.get(), QPoint(6, 8)));
     }
 };
 
@@ -38,8 +46,6 @@ TEST(AnimSpeed, DoubledAndHalvedWithinBounds) {
     } cases[] = {{1, 2, 2},
                  {3, 0.5, 1.5},
                  {0.7, 1, 0.7},
-                 {0, 2, 0},
-                 {0, 0.5, 0},
                  {MaxAnimSpeed, 2, MaxAnimSpeed},
                  {MinAnimSpeed, 0.5, MinAnimSpeed},
                  {5000, 1, MaxAnimSpeed},
@@ -48,34 +54,71 @@ TEST(AnimSpeed, DoubledAndHalvedWithinBounds) {
         EXPECT_EQ(ScaledAnimSpeed(c.speed, c.factor), c.scaled) << c.speed << " x " << c.factor;
 }
 
-TEST_F(AnimationTest, TurnsByAFixedStepPerFrameAndStops) {
-    Window->FrameTime = 1;
-    Window->Dreh = 0.5;
-    AnimWalk().DirKipp = -1;
-    Window->Kipp = 1.5;
-    RunFor(150);
-    EXPECT_FALSE(Window->ChAnim->isChecked());
+// Whatever a turn costs, steady or jittering, short or long, the cube turns by 10.5 degrees per
+// second of the clock, and twice that after one keypad plus.
+TEST_F(AnimationTest, TurnsAtTenAndAHalfDegreesPerSecond) {
+    const struct {
+        std::vector<double> lengths; // of the turns in turn, repeated
+        int turns;
+        bool faster;
+    } cases[] = {
+        {{0.020}, 100, false}, {{0.100}, 50, false},        {{0.001}, 100, false},
+        {{0.180}, 30, false},  {{0.005, 0.150}, 60, false}, {{0.013, 0.04, 0.002}, 90, false},
+        {{0.020}, 100, true},  {{0.005, 0.150}, 60, true},
+    };
+    for (const auto& c : cases) {
+        double now = 1000, seconds = 0, turned = 0, dreh = Window->Dreh;
+        int calls = 0;
+        Window->AnimClock = [&] {
+            // The turn that just ended moved Dreh as far as the one before it took.
+            turned += std::fmod(Window->Dreh - dreh + 2 * pi, 2 * pi);
+            dreh = Window->Dreh;
+            if (calls > 0 && calls <= c.turns) {
+                const double length = c.lengths[size_t(calls) % c.lengths.size()];
+                now += length;
+                seconds += length;
+            }
+            if (calls == 1 && c.faster)
+                QTest::keyClick(Window->windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+            // Unticked from the turn's pending events, as a click would come.
+            if (calls == c.turns)
+                QTimer::singleShot(0, Window.get(), [this] { Window->ChAnim->setChecked(false); });
+            ++calls;
+            return now;
+        };
+        StartAndWait();
+        turned += std::fmod(Window->Dreh - dreh + 2 * pi, 2 * pi);
+        const double expected = (c.faster ? 21 : 10.5) * pi / 180 * seconds;
+        EXPECT_NEAR(turned, expected, expected / 100)
+            << c.lengths.size() << " lengths from " << c.lengths[0] << ", faster " << c.faster;
+    }
     EXPECT_FALSE(Window->Busy);
-    EXPECT_EQ(Window->AnimSpeed, 1);
-    const double turns = (Window->Dreh - 0.5) / 0.0036651914291880921;
-    EXPECT_GE(turns, 1);
-    EXPECT_NEAR(turns, std::round(turns), 1e-6) << "0.21 degrees per turn";
-    EXPECT_EQ(AnimWalk().DirKipp, -1) << "the direction survives";
-    EXPECT_LT(Window->Kipp, 1.5);
-    EXPECT_EQ(Window->MuCub[1]->Value(), int(std::lround((Window->Dreh - pi) / (pi / 180))));
 }
 
-TEST_F(AnimationTest, SpeedZeroMovesNothing) {
-    Window->FrameTime = 0;
-    const double kipp = Window->Kipp, dreh = Window->Dreh, rota = Window->Rota;
-    RunFor(60);
-    EXPECT_EQ(Window->Kipp, kipp);
-    EXPECT_EQ(Window->Dreh, dreh);
-    EXPECT_EQ(Window->Rota, rota);
+// The loop starts once the click is done: the box shows its tick on the screen while it runs.
+TEST_F(AnimationTest, TheBoxShowsItsTickWhileTheLoopRuns) {
+    QImage onScreen, drawn;
+    int calls = 0;
+    Window->AnimClock = [&] {
+        if (++calls == 5) {
+            // The part of the box inside the window, as the screen shows it and as it is now.
+            const QRect visible = Window->ChAnim->visibleRegion().boundingRect();
+            const QRect box(Window->ChAnim->mapTo(Window.get(), visible.topLeft()), visible.size());
+            onScreen = Window->screen()->grabWindow(Window->winId()).toImage().copy(box);
+            drawn = Window->ChAnim->grab(visible).toImage();
+            ClickTheBox();
+        }
+        return MonotonicSeconds();
+    };
+    ClickTheBox();
+    while (Window->ChAnim->isChecked() || calls < 5)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(onScreen.convertToFormat(drawn.format()), drawn);
+    EXPECT_FALSE(Window->Busy);
 }
 
 TEST_F(AnimationTest, KeypadChangesTheSpeedNotTheZoom) {
-    Window->FrameTime = 1;
     const double zoom = Window->Zoom;
     double speedSeen = 0;
     QTimer::singleShot(30, Window.get(), [&] {
@@ -85,9 +128,49 @@ TEST_F(AnimationTest, KeypadChangesTheSpeedNotTheZoom) {
         speedSeen = Window->AnimSpeed;
         Window->ChAnim->setChecked(false);
     });
-    Window->ChAnim->setChecked(true);
+    StartAndWait();
     EXPECT_EQ(speedSeen, 2);
     EXPECT_EQ(Window->Zoom, zoom);
+}
+
+// The keys reach the window from inside the running loop. With every turn taking 20 ms, each
+// turn after them steps by the speed they left, and the zoom stays.
+TEST_F(AnimationTest, KeypadKeysScaleTheStepsOfTheFollowingTurns) {
+    constexpr double turnStep = 0.0036651914291880921; // 0.21 degrees at speed 1
+    Window->Dreh = 0.5;
+    const double zoom = Window->Zoom;
+    const int mainRadius = Window->MainRadius;
+    const auto key = [this](Qt::Key k) {
+        QTest::keyClick(Window->windowHandle(), k, Qt::KeypadModifier);
+        return Window->AnimSpeed;
+    };
+    double now = 0, dreh[4] = {}, speeds[3] = {};
+    int calls = 0;
+    // Called before the first turn and at the start of each turn, after the one before.
+    Window->AnimClock = [&] {
+        if (calls >= 2 && calls <= 5)
+            dreh[calls - 2] = Window->Dreh;
+        if (calls == 2) {
+            speeds[0] = key(Qt::Key_Plus);
+        } else if (calls == 3) {
+            speeds[1] = key(Qt::Key_Minus);
+            speeds[2] = key(Qt::Key_Minus);
+        } else if (calls == 5) {
+            Window->ChAnim->setChecked(false);
+        }
+        ++calls;
+        return now += 0.02;
+    };
+    StartAndWait();
+    ASSERT_GE(calls, 6);
+    EXPECT_EQ(speeds[0], 2);
+    EXPECT_EQ(speeds[1], 1);
+    EXPECT_EQ(speeds[2], 0.5);
+    EXPECT_NEAR(dreh[1] - dreh[0], 2 * turnStep, 1e-12);
+    EXPECT_NEAR(dreh[2] - dreh[1], 0.5 * turnStep, 1e-12);
+    EXPECT_NEAR(dreh[3] - dreh[2], 0.5 * turnStep, 1e-12);
+    EXPECT_EQ(Window->Zoom, zoom);
+    EXPECT_EQ(Window->MainRadius, mainRadius);
 }
 
 // About a thousand doublings would make the speed infinite and every angle NaN. The speed stops at
@@ -99,7 +182,6 @@ TEST_F(AnimationTest, LongRunsOfTheKeypadKeysKeepTheSpeedInBounds) {
         double speed;
     } cases[] = {{Qt::Key_Plus, MaxAnimSpeed}, {Qt::Key_Minus, MinAnimSpeed}};
     for (const auto& c : cases) {
-        Window->FrameTime = 1;
         double speed = 0;
         int turns = 0;
         QTimer eachTurn; // a zero-interval timer runs once in every turn of the loop
@@ -113,7 +195,7 @@ TEST_F(AnimationTest, LongRunsOfTheKeypadKeysKeepTheSpeedInBounds) {
             }
         });
         eachTurn.start(0);
-        Window->ChAnim->setChecked(true);
+        StartAndWait();
         EXPECT_EQ(speed, c.speed);
         EXPECT_TRUE(std::isfinite(Window->Kipp));
         EXPECT_TRUE(Window->Dreh >= 0 && Window->Dreh <= 2 * pi) << Window->Dreh;
@@ -123,9 +205,8 @@ TEST_F(AnimationTest, LongRunsOfTheKeypadKeysKeepTheSpeedInBounds) {
 }
 
 TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {
-    Window->FrameTime = 1;
     QTimer::singleShot(50, Window.get(), [this] { Window->close(); });
-    Window->ChAnim->setChecked(true);
+    StartAndWait();
     EXPECT_FALSE(Window->ChAnim->isChecked());
     EXPECT_FALSE(Window->Busy);
     EXPECT_FALSE(Window->isVisible());
@@ -133,7 +214,6 @@ TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {
 
 // The help box opens over the running animation, holds it while open, and both end cleanly.
 TEST_F(AnimationTest, HelpBoxWorksDuringTheAnimation) {
-    Window->FrameTime = 1;
     bool boxShown = false;
     QTimer::singleShot(30, Window.get(), [&] {
         QTimer::singleShot(20, Window.get(), [&] {
@@ -148,7 +228,7 @@ TEST_F(AnimationTest, HelpBoxWorksDuringTheAnimation) {
         });
         QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
     });
-    Window->ChAnim->setChecked(true);
+    StartAndWait();
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(Window->ChAnim->isChecked());
     EXPECT_FALSE(Window->Busy);

@@ -141,14 +141,105 @@ TEST_F(MouseTest, DraggingAMarkerMovesItsSection) {
     EXPECT_NE(Window->CurRGB, kept);
 }
 
+// The y and z markers at the 481 x 401 layout, all sections at 0, so each marker sits at its
+// view's centre line. A step is Round((pixels / (69 / 146) + 0.5) / (285 / 360)), its position
+// step * 285 / 360 - 0.5; a marker moves only on its own side of its view's square.
+TEST_F(MouseTest, DraggingTheYAndZMarkersMovesTheirSections) {
+    UseBox481x401();
+    ASSERT_EQ(Window->CentreUL, (TPoint{69, 69}));
+    ASSERT_EQ(Window->CentreLR, (TPoint{411, 331}));
+    ASSERT_EQ(Window->SmallRadius, 69);
+    const struct Drag {
+        QPoint to;
+        int step; // after the move; the last move of each row lies beyond the marker's reach
+    } yMoves[] = {{{20, 100}, 83}, {{60, 10}, -157}, {{5, 140}, -157}},
+      zLeftMoves[] = {{{30, 290}, 110}, {{10, 380}, -130}, {{3, 250}, -130}},
+      zRightMoves[] = {{{370, 380}, 110}, {{450, 390}, -104}, {{330, 396}, -104}};
+    const struct {
+        const char* marker;
+        TRect hit;  // the hit area at the centre line
+        int slider; // 1 "y-S", 2 "z-S"
+        const Drag* moves;
+        bool TFoCube::*drag;
+    } cases[] = {
+        {"y", {0, 66, 6, 72}, 1, yMoves, &TFoCube::DragTickY},
+        {"z left", {0, 328, 6, 334}, 2, zLeftMoves, &TFoCube::DragTickZL},
+        {"z right", {408, 394, 414, 399}, 2, zRightMoves, &TFoCube::DragTickZR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker);
+        for (auto& slider : Window->MuSch)
+            slider->SetValue(0);
+        for (double& cut : Window->Cut)
+            cut = 0;
+        Window->Redraw();
+        const QPoint on((c.hit.Left + c.hit.Right) / 2, (c.hit.Top + c.hit.Bottom) / 2);
+        Move(on);
+        Press(on);
+        ASSERT_TRUE((*Window).*c.drag);
+        for (int m = 0; m < 3; ++m) {
+            Move(c.moves[m].to, Qt::LeftButton);
+            const double position = c.moves[m].step * (285.0 / 360) - 0.5;
+            EXPECT_EQ(Window->MuSch[c.slider]->Value(), c.moves[m].step) << "move " << m;
+            EXPECT_DOUBLE_EQ(Window->Cut[c.slider], position) << "move " << m;
+            if (c.slider == 2) {
+                EXPECT_DOUBLE_EQ(Window->CutZ, position) << "move " << m;
+            }
+            EXPECT_EQ(Window->MuSch[0]->Value(), 0) << "x-S stays";
+        }
+    }
+}
+
+// With the colour not fixed, the side sections go through the pointer: the exact pixel offsets
+// from the centre, shown on "x-S" and "y-S" as whole steps. The main section stays, and the
+// colour shown is the one under the pointer; off the section nothing is picked, not even the
+// colour at the section's centre.
+TEST_F(MouseTest, SectionsFollowThePointerOverTheMainView) {
+    UseBox481x401();
+    ASSERT_EQ(Window->BoxCentre, (TPoint{240, 200}));
+    Window->MuSch[2]->SetValue(40);
+    const double cutZ = Window->CutZ;
+    ASSERT_DOUBLE_EQ(cutZ, 40 * (285.0 / 360) - 0.5);
+    Window->Cut[2] = 0; // as an animation leaves it
+    Window->Fixed = false;
+    const TPackedColor before = PackColor(1, 2, 3);
+    Window->CurRGB = before;
+    Window->CurHSL = RGBToHSLColor(before);
+    Window->ShowColor();
+    // The colour under (37, -23) at depth cutZ, worked out with the base orientation's rows
+    // (0, -2c, b), (-a, c, b), (a, c, b) times 226 / 146, plus 128.
+    const struct {
+        QPoint offset;
+        int xStep, yStep;
+        TPackedColor shown;
+    } cases[] = {{{0, -130}, 1, -164, before}, // inside the circle, outside the section
+                 {{37, -23}, 47, -28, PackColor(185, 101, 182)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset.y());
+        Move(Centre() + c.offset);
+        EXPECT_EQ(Window->Cut[0], c.offset.x());
+        EXPECT_EQ(Window->Cut[1], c.offset.y());
+        EXPECT_EQ(Window->Cut[2], cutZ);
+        EXPECT_EQ(Window->CutZ, cutZ);
+        EXPECT_EQ(Window->MuSch[0]->Value(), c.xStep);
+        EXPECT_EQ(Window->MuSch[1]->Value(), c.yStep);
+        EXPECT_EQ(Window->MuSch[2]->Value(), 40);
+        EXPECT_EQ(Window->SwatchColor, c.shown);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Window->MuRGB[i]->Value(), ColorByte(c.shown, i)) << i;
+        EXPECT_FALSE(Window->Busy);
+    }
+}
+
 TEST_F(MouseTest, WheelMovesTheFocusedSliderOrTheMainSection) {
     TMultEdit& green = *Window->MuRGB[1];
     green.Slider->setFocus();
     const int start = green.Value();
     Wheel(Window->BxBig, 60);
     EXPECT_EQ(green.Value(), start);
+    // Half a notch up and two down make one and a half down: one page, half a notch kept.
     Wheel(Window->BxBig, -240);
-    EXPECT_EQ(green.Value(), start - 2 * 16);
+    EXPECT_EQ(green.Value(), start - 16);
 
     Window->BuFoc->setFocus();
     const int z = Window->MuSch[2]->Value();

@@ -57,10 +57,11 @@ TEST(Raster, SmallLinesGiveTheirPixels) {
         {6, 5, 2, 5, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
         {3, 1, 3, 4, {{3, 1}, {3, 2}, {3, 3}}},
         {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
-        // Halves move on towards the end, in either direction.
-        {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        // Halves go to the smaller coordinate, in either direction.
+        {0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
         {4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
-        {1, 6, 2, 0, {{1, 6}, {1, 5}, {1, 4}, {2, 3}, {2, 2}, {2, 1}}},
+        {1, 6, 2, 0, {{1, 6}, {1, 5}, {1, 4}, {1, 3}, {2, 2}, {2, 1}}},
+        {2, 0, 1, 6, {{2, 0}, {2, 1}, {2, 2}, {1, 3}, {1, 4}, {1, 5}}},
         {5, 5, 5, 5, {}},
     };
     for (const auto& c : cases) {
@@ -98,6 +99,23 @@ TEST(Raster, RandomLinesFollowTheExactLine) {
                                         : std::abs(x1 + double(y - y1) * dx / dy - x);
             ASSERT_LE(distance, 0.5) << x1 << "," << y1 << " to " << x2 << "," << y2;
         }
+    }
+}
+
+// An edge shared by two faces is drawn once each way: both must light the same pixels, apart from
+// the first pixel, which each direction draws, and the last, which each leaves out.
+TEST(Raster, ALineAndItsReverseDifferOnlyInTheirEnds) {
+    std::mt19937 random(11);
+    for (int n = 0; n < 2000; ++n) {
+        const int x1 = int(random() % 40), y1 = int(random() % 30);
+        const int x2 = int(random() % 40), y2 = int(random() % 30);
+        GuardedPicture forth(40, 30, 3), back(40, 30, 3);
+        RasterLine(forth.Raster(), x1, y1, x2, y2, Ink, nullptr);
+        RasterLine(back.Raster(), x2, y2, x1, y1, Ink, nullptr);
+        auto there = forth.Written(), home = back.Written();
+        there.erase({x1, y1});
+        home.erase({x2, y2});
+        ASSERT_EQ(there, home) << x1 << "," << y1 << " to " << x2 << "," << y2;
     }
 }
 

@@ -46,11 +46,12 @@ TEST_F(TrackBarTest, EveryKeyStepReportsOnceEvenAtTheEnd) {
         Qt::Key key;
         int start, expected;
     };
-    const Case cases[] = {{Qt::Key_Up, 50, 49},     {Qt::Key_Down, 50, 51},
-                          {Qt::Key_PageUp, 50, 40}, {Qt::Key_PageDown, 50, 60},
-                          {Qt::Key_Home, 50, 0},    {Qt::Key_End, 50, 100},
-                          {Qt::Key_Up, 0, 0},       {Qt::Key_PageUp, 5, 0},
-                          {Qt::Key_Down, 100, 100}, {Qt::Key_PageDown, 100, 100}};
+    const Case cases[] = {
+        {Qt::Key_Up, 50, 49},         {Qt::Key_Down, 50, 51},   {Qt::Key_PageUp, 50, 40},
+        {Qt::Key_PageDown, 50, 60},   {Qt::Key_Home, 50, 0},    {Qt::Key_End, 50, 100},
+        {Qt::Key_Up, 0, 0},           {Qt::Key_PageUp, 5, 0},   {Qt::Key_Down, 100, 100},
+        {Qt::Key_PageDown, 100, 100}, {Qt::Key_Left, 50, 49},   {Qt::Key_Right, 50, 51},
+        {Qt::Key_Left, 0, 0},         {Qt::Key_Right, 100, 100}};
     for (const Case& c : cases) {
         StartAt(c.start);
         QTest::keyClick(&Bar, c.key);
@@ -135,6 +136,18 @@ TEST_F(TrackBarTest, TicksAreKeptSortedAndOnce) {
     EXPECT_EQ(Bar.Ticks(), (std::vector<int>{10, 30}));
     Bar.ClearTicks();
     EXPECT_TRUE(Bar.Ticks().empty());
+}
+
+// The groove shows no level: above and below the handle it looks the same.
+TEST_F(TrackBarTest, TheGrooveIsNotFilledUpToTheHandle) {
+    for (const int position : {30, 50, 70}) {
+        StartAt(position);
+        const QImage image = Bar.grab().toImage();
+        const QRect thumb = Bar.ThumbRect(position);
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, thumb.top() - 6), image.pixel(x, thumb.bottom() + 6))
+                << "column " << x << " with the handle at " << position;
+    }
 }
 
 TEST_F(TrackBarTest, TicksAreDrawnLeftOfTheThumbAtItsCentre) {

@@ -12,6 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
+#include <utility>
+
+// Readable failures for the hit areas.
+static void PrintTo(const TRect& R, std::ostream* Out) {
+    *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
 
 namespace {
 
@@ -19,19 +26,30 @@ constexpr TPackedColor Silver = 0xC0C0C0, White = 0xFFFFFF;
 
 class FrameTest : public WindowTest {
   protected:
-    // The drawing box at 481 x 401, the size the frame figures are worked out for.
-    void UseBox481x401() {
-        Window->BxBig->setGeometry(4, 4, 481, 401);
-        Window->CalcViewGeometry(481, 401);
-        Settle();
-        Window->Redraw();
-    }
-
     bool InSquare(const TRect& r, int x, int y) const { return r.Contains(x, y); }
     // The labels' antialiased text may have any grey.
     bool InLabelRows(int y) const { return y < 16 || y >= Window->BmpHeight - 16; }
     bool InLowerViews(int x, int y) const {
         return InSquare(Window->RectLL, x, y) || InSquare(Window->RectLR, x, y);
+    }
+
+    // Along the middle three fifths of the line from a to b: the steps that find silver on the
+    // line or next to it, and the steps looked at.
+    std::pair<int, int> SilverAlong(double ax, double ay, double bx, double by) const {
+        const double dx = bx - ax, dy = by - ay;
+        const int steps = int(std::max(std::abs(dx), std::abs(dy)));
+        const bool alongX = std::abs(dx) >= std::abs(dy);
+        int silver = 0, sampled = 0;
+        for (int i = steps / 5; i < steps * 4 / 5; ++i, ++sampled) {
+            const double t = double(i) / steps;
+            const int x = int(std::floor(ax + dx * t + 0.5)),
+                      y = int(std::floor(ay + dy * t + 0.5));
+            bool hit = false;
+            for (int k = -1; k <= 1; ++k)
+                hit = hit || PictureColor(alongX ? x : x + k, alongX ? y + k : y) == Silver;
+            silver += hit;
+        }
+        return {silver, sampled};
     }
 
     // The colour that the cube point under the main view's pixel centre has.
@@ -106,21 +124,8 @@ TEST_F(FrameTest, HiddenEdgesAreDotted) {
     for (int e = 0; e < 12; ++e) {
         const TVect a = Window->MainCorners[CubeEdges[e][0]];
         const TVect b = Window->MainCorners[CubeEdges[e][1]];
-        const double ax = a.x + Window->BmpCentre.X, ay = a.y + Window->BmpCentre.Y;
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        // Steps along the middle of the edge that show a silver pixel on or next to the line.
-        const int steps = int(std::max(std::abs(dx), std::abs(dy)));
-        const bool alongX = std::abs(dx) >= std::abs(dy);
-        int silver = 0, sampled = 0;
-        for (int i = steps / 5; i < steps * 4 / 5; ++i, ++sampled) {
-            const double t = double(i) / steps;
-            const int x = int(std::floor(ax + dx * t + 0.5)),
-                      y = int(std::floor(ay + dy * t + 0.5));
-            bool hit = false;
-            for (int k = -1; k <= 1; ++k)
-                hit = hit || PictureColor(alongX ? x : x + k, alongX ? y + k : y) == Silver;
-            silver += hit;
-        }
+        const double cx = Window->BmpCentre.X, cy = Window->BmpCentre.Y;
+        const auto [silver, sampled] = SilverAlong(a.x + cx, a.y + cy, b.x + cx, b.y + cy);
         const double linePixels = sampled;
         if (CubeEdges[e][0] == 0) {
             EXPECT_LT(silver, 0.8 * linePixels) << "edge " << e << " should be dotted";
@@ -129,6 +134,109 @@ TEST_F(FrameTest, HiddenEdgesAreDotted) {
             EXPECT_GT(silver, 0.95 * linePixels) << "edge " << e << " should be solid";
         }
     }
+}
+
+// Rolled a little, so that no face is seen edge on from the side. From the faces' outward
+// normals: in the x-z view, whose depth is the main view's y, the faces 0, 2 and 4 turn away and
+// the edges at the red corner are hidden; in the z-y view, whose depth is the main view's x, the
+// faces 0, 4 and 5, and the edges at the yellow corner.
+TEST_F(FrameTest, HiddenEdgesAreDottedInTheSideViews) {
+    UseBox481x401();
+    Window->Rota = 0.3;
+    Window->CalcTransform();
+    Window->Cut[0] = Window->Cut[1] = 1000; // the side sections miss the cube: edges alone
+    Window->Redraw();
+    const double s = Window->SmallScale;
+    const struct {
+        const char* view;
+        TPoint centre;
+        TVect (*place)(const TVect&, double); // a main-view point in the view's x and y
+        int hiddenCorner;
+    } views[] = {
+        {"x-z", Window->CentreLL,
+         [](const TVect& p, double k) {
+             return TVect{k * p.x, -k * p.z, 0};
+         },
+         1},
+        {"z-y", Window->CentreLR,
+         [](const TVect& p, double k) {
+             return TVect{-k * p.z, k * p.y, 0};
+         },
+         3},
+    };
+    for (const auto& v : views)
+        for (int e = 0; e < 12; ++e) {
+            const TVect a = v.place(Window->MainCorners[CubeEdges[e][0]], s);
+            const TVect b = v.place(Window->MainCorners[CubeEdges[e][1]], s);
+            const auto [silver, sampled] =
+                SilverAlong(a.x + v.centre.X, a.y + v.centre.Y, b.x + v.centre.X, b.y + v.centre.Y);
+            ASSERT_GT(sampled, 15) << v.view << " edge " << e;
+            if (CubeEdges[e][0] == v.hiddenCorner || CubeEdges[e][1] == v.hiddenCorner) {
+                EXPECT_LT(silver, 0.8 * sampled) << v.view << " edge " << e << " should be dotted";
+                EXPECT_GT(silver, 0.3 * sampled) << v.view << " edge " << e << " should be drawn";
+            } else {
+                EXPECT_GT(silver, 0.95 * sampled) << v.view << " edge " << e << " should be solid";
+            }
+        }
+}
+
+// Sections at (40, -30, 25) pixels put the ticks Round(40 * 69 / 146) = 19,
+// Round(-30 * 69 / 146) = -14 and Round(25 * 69 / 146) = 12 pixels from the centres (69, 69),
+// (411, 69), (69, 331) and (411, 331) of the squares of side 138. Each tick shows on the screen,
+// also after a second frame that finds the ticks where they were.
+TEST_F(FrameTest, TickHitAreasOfTheLayout) {
+    UseBox481x401();
+    Window->Cut[0] = 40;
+    Window->Cut[1] = -30;
+    Window->Cut[2] = 25;
+    Window->DrawAll();
+    Window->DrawAll();
+    const struct {
+        const char* tick;
+        const TRect& hit;
+        TRect expected;
+    } cases[] = {
+        {"x top", Window->TickXTop, {427, 0, 433, 6}},
+        {"x bottom", Window->TickXBottom, {427, 132, 433, 138}},
+        {"y left", Window->TickYLeft, {0, 52, 6, 58}},
+        {"y right", Window->TickYRight, {132, 52, 138, 58}},
+        {"z, lower left view", Window->TickZLeft, {0, 316, 6, 322}},
+        {"z, lower right view", Window->TickZRight, {396, 394, 402, 399}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.hit, c.expected) << c.tick;
+        int shown = 0;
+        for (int y = c.expected.Top; y < c.expected.Bottom; ++y)
+            for (int x = c.expected.Left; x < c.expected.Right; ++x)
+                shown += ScreenColor(x, y) != PictureColor(x, y);
+        EXPECT_GT(shown, 4) << c.tick;
+    }
+}
+
+// Seen from below the dot is filled black, and the box's brush is white again afterwards: the
+// next dot seen from above is white inside.
+TEST_F(FrameTest, DotSeenFromBelowIsBlackAndLeavesTheBrush) {
+    UseBox481x401();
+    TCanvas& box = Window->BoxCanvas();
+    // Pixels of the dot's square at (x, y) that have the colour c, or not, as `is` says.
+    const auto around = [this](int x, int y, TPackedColor c, bool is) {
+        int n = 0;
+        for (int v = y - 3; v < y + 3; ++v)
+            for (int u = x - 3; u < x + 3; ++u)
+                n += (ScreenColor(u, v) == c) == is;
+        return n;
+    };
+    const int x = 160, y = 40; // white, between the views and below the labels
+    ASSERT_EQ(ScreenColor(x, y), White);
+    ASSERT_EQ(box.BrushColor, clWhite);
+    Window->FromBelow = true;
+    Window->DrawDot(box, x, y);
+    EXPECT_GT(around(x, y, clBlack, true), 4);
+    EXPECT_EQ(box.BrushColor, clWhite);
+    Window->FromBelow = false;
+    Window->DrawDot(box, x + 20, y);
+    EXPECT_EQ(around(x + 20, y, clBlack, true), 0);
+    EXPECT_GT(around(x + 20, y, White, false), 4) << "the dot is drawn";
 }
 
 TEST_F(FrameTest, LabelsStandAtTheirCorners) {
@@ -197,8 +305,9 @@ TEST_F(FrameTest, SideViewRedrawTouchesOnlyTheLowerSquaresOnScreen) {
 }
 
 // Zoomed out, the main view reaches into the lower squares: the side view redraw must fill it
-// there again, and then leaves the picture as a whole frame of the same state would.
-TEST_F(FrameTest, SideViewRedrawLeavesThePictureAsAWholeFrameWould) {
+// there again, and then leaves the picture, and the screen with its dots and ticks, as a whole
+// frame of the same state would.
+TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
     UseBox481x401();
     Window->Kipp = 0.5;
     Window->Rota = 0.4;
@@ -210,9 +319,11 @@ TEST_F(FrameTest, SideViewRedrawLeavesThePictureAsAWholeFrameWould) {
     Window->Cut[1] = -35;
     Window->RedrawSideViews();
     const QImage redrawn = Window->Bmp.copy();
+    const QImage screen = Window->BxBig->Screen().copy();
     Window->DrawAll();
     Window->Busy = false;
     EXPECT_EQ(redrawn, Window->Bmp);
+    EXPECT_EQ(screen, Window->BxBig->Screen());
 
     TAVect section;
     CutPolygon(Window->MainCorners, section, Window->CutZ);

@@ -1,5 +1,6 @@
 #include "scene/ColorSpaces.h"
 
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -49,30 +50,38 @@ TEST(ColorSpaces, RGBToHSLColorTable) {
             << "RGB " << c.in[0] << "," << c.in[1] << "," << c.in[2];
 }
 
-// The conversions carry a 64-bit mantissa; at these exact half steps plain doubles would give
-// 94, 110, 162, 212 and 246 instead.
-TEST(ColorSpaces, GreyHalfStepsFollowExtendedPrecision) {
+// The conversions carry a 64-bit mantissa. At these exact half steps plain doubles would land one
+// step away: the greys would be 94, 110, 162, 212 and 246, the hue of (0, 1, 80) 160, and
+// HSL (0, 16, 180) would give red 195.
+TEST(ColorSpaces, HalfStepsFollowExtendedPrecision) {
     const int lightness[] = {88, 104, 152, 200, 232};
     const int grey[] = {93, 111, 161, 213, 247};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(HSLToRGBColor(PackColor(0, 0, lightness[i])),
                   PackColor(grey[i], grey[i], grey[i]))
             << "lightness " << lightness[i];
+    EXPECT_EQ(Hex(RGBToHSLColor(PackColor(0, 1, 80))), Hex(PackColor(159, 240, 38)));
+    EXPECT_EQ(Hex(HSLToRGBColor(PackColor(0, 16, 180))), Hex(PackColor(196, 187, 187)));
 }
 
+// Every channel stays within its range before it is packed, where a wrap-around would hide.
 TEST(ColorSpaces, EveryColourConvertsIntoRange) {
     for (uint32_t c = 0; c < (1u << 24); ++c) {
-        const TPackedColor hsl = RGBToHSLColor(c);
-        if (ColorByte(hsl, 0) > 240 || ColorByte(hsl, 1) > 240 || ColorByte(hsl, 2) > 240 ||
-            (hsl >> 24) != 0) {
-            FAIL() << "RGB " << Hex(c) << " gives " << Hex(hsl);
-        }
+        double h, s, l;
+        RGBToHSL(ColorByte(c, 0) / 255.0, ColorByte(c, 1) / 255.0, ColorByte(c, 2) / 255.0, h, s,
+                 l);
+        if (!(h >= 0 && h <= 1 && s >= 0 && s <= 1 && l >= 0 && l <= 1))
+            FAIL() << "RGB " << Hex(c) << " gives " << h << ", " << s << ", " << l;
     }
     for (int h = 0; h <= 240; ++h)
         for (int s = 0; s <= 240; ++s)
-            for (int l = 0; l <= 240; ++l)
-                if (HSLToRGBColor(PackColor(h, s, l)) >> 24)
-                    FAIL() << "HSL " << h << "," << s << "," << l;
+            for (int l = 0; l <= 240; ++l) {
+                double rgb[3];
+                HSLToRGB(h / 240.0, s / 240.0, l / 240.0, rgb[0], rgb[1], rgb[2]);
+                for (const double channel : rgb)
+                    if (!(channel >= 0 && channel <= 1))
+                        FAIL() << "HSL " << h << "," << s << "," << l << " gives " << channel;
+            }
 }
 
 TEST(ColorSpaces, PosToRGB) {
@@ -83,7 +92,8 @@ TEST(ColorSpaces, PosToRGB) {
     } const cases[] = {
         {{-128, 0, 127}, {0, 128, 255}, true},      {{-128.5, -128.5, -128.5}, {0, 0, 0}, true},
         {{127.5, 0, 0}, {255, 128, 128}, false},    {{300, -300, 0}, {255, 0, 128}, false},
-        {{1e300, -1e300, 0}, {255, 0, 128}, false},
+        {{1e300, -1e300, 0}, {255, 0, 128}, false}, {{0, std::nan(""), 0}, {128, 0, 128}, false},
+        {{-INFINITY, 0, 0}, {0, 128, 128}, false},
     };
     for (const auto& c : cases) {
         TPackedColor color = 0xAB000000;

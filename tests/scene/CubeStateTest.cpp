@@ -2,6 +2,7 @@
 
 #include "geometry/Numbers.h"
 
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -102,6 +103,21 @@ TEST(CubeState, SectionSteps) {
     EXPECT_EQ(s.PosToStep(1e300), 2147483647.0);
     EXPECT_EQ(s.PosToStep(-INFINITY), -2147483648.0);
     EXPECT_EQ(s.PosToStep(NAN), 0);
+}
+
+// The doubles nearest to 1/sqrt(2), 1/sqrt(3) and 1/sqrt(6), bit for bit: 1 / std::sqrt(2.0)
+// and 1 / std::sqrt(3.0) are one bit off each.
+TEST(CubeState, BaseMatrixTakesTheNearestDoubles) {
+    TCubeState s;
+    s.InitBaseMatrix();
+    const double a = 0.7071067811865476, b = 0.5773502691896257, c = 0.408248290463863;
+    const TMatrix expected =
+        MakeMatrix(MakeVect(0, -2 * c, b), MakeVect(-a, c, b), MakeVect(a, c, b));
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(std::bit_cast<uint64_t>(s.BaseMatrix[i][j]),
+                      std::bit_cast<uint64_t>(expected[i][j]))
+                << i << "," << j;
 }
 
 TEST(CubeState, BaseOrientationCorners) {

@@ -1,6 +1,7 @@
 #include "ui/ColorText.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 TEST(ColorText, HexCode) {
     EXPECT_EQ(HexText(PackColor(0, 0, 0)), QStringLiteral("#000000"));
@@ -9,12 +10,56 @@ TEST(ColorText, HexCode) {
     EXPECT_EQ(HexText(PackColor(171, 205, 239) | 0xFF000000), QStringLiteral("#ABCDEF"));
 }
 
+namespace {
+
+struct ToolTipCase {
+    int rgb[3];
+    int hsl[3]; // as the HSL slider-edits hold it, on 0..240
+    const char* text;
+};
+
+} // namespace
+
+// The readouts were worked out with the published sRGB, CIE L*a*b* and Oklab formulas. A grey
+// shows no hue in HSV and OKLCH, only the HSL line keeps the slider's; hues that round to a full
+// turn show as 0; an a* or b* a hair below zero shows no minus sign.
 TEST(ColorText, ToolTipShowsEveryForm) {
-    const TPackedColor rgb = PackColor(18, 52, 86);
-    EXPECT_EQ(SwatchToolTip(rgb, RGBToHSLColor(rgb)),
-              QStringLiteral("#123456\nRGB: 18, 52, 86\nHSL (0–240): 140, 157, 49\n"
-                             "HSL: 210°, 65 %, 20 %"));
-    // Hue 240 is red again, a full turn.
-    EXPECT_TRUE(SwatchToolTip(PackColor(255, 0, 1), PackColor(240, 240, 120))
-                    .endsWith(QStringLiteral("HSL: 0°, 100 %, 50 %")));
+    const ToolTipCase cases[] = {
+        {{0, 0, 0},
+         {0, 0, 0},
+         "#000000\nRGB: 0, 0, 0\nHSL (0–240): 0, 0, 0\nHSL: 0°, 0 %, 0 %\n"
+         "HSV: –, 0 %, 0 %\nL*a*b*: 0.0, 0.0, 0.0\nOKLCH: 0.0 %, 0.000, –"},
+        {{255, 255, 255},
+         {0, 0, 240},
+         "#FFFFFF\nRGB: 255, 255, 255\nHSL (0–240): 0, 0, 240\nHSL: 0°, 0 %, 100 %\n"
+         "HSV: –, 0 %, 100 %\nL*a*b*: 100.0, 0.0, 0.0\nOKLCH: 100.0 %, 0.000, –"},
+        {{255, 0, 0},
+         {0, 240, 120},
+         "#FF0000\nRGB: 255, 0, 0\nHSL (0–240): 0, 240, 120\nHSL: 0°, 100 %, 50 %\n"
+         "HSV: 0°, 100 %, 100 %\nL*a*b*: 53.2, 80.1, 67.2\nOKLCH: 62.8 %, 0.258, 29.2°"},
+        {{18, 52, 86},
+         {140, 157, 49},
+         "#123456\nRGB: 18, 52, 86\nHSL (0–240): 140, 157, 49\nHSL: 210°, 65 %, 20 %\n"
+         "HSV: 210°, 79 %, 34 %\nL*a*b*: 21.0, 1.1, -24.1\nOKLCH: 31.9 %, 0.072, 251.2°"},
+        {{128, 128, 128},
+         {80, 0, 120},
+         "#808080\nRGB: 128, 128, 128\nHSL (0–240): 80, 0, 120\nHSL: 120°, 0 %, 50 %\n"
+         "HSV: –, 0 %, 50 %\nL*a*b*: 53.6, 0.0, 0.0\nOKLCH: 60.0 %, 0.000, –"},
+        // HSL hue 240 and HSV hue 359.76° are full turns; OKLCH hue 359.9997° as well.
+        {{255, 0, 1},
+         {240, 240, 120},
+         "#FF0001\nRGB: 255, 0, 1\nHSL (0–240): 240, 240, 120\nHSL: 0°, 100 %, 50 %\n"
+         "HSV: 0°, 100 %, 100 %\nL*a*b*: 53.2, 80.1, 66.9\nOKLCH: 62.8 %, 0.258, 29.2°"},
+        {{183, 27, 99},
+         {222, 178, 99},
+         "#B71B63\nRGB: 183, 27, 99\nHSL (0–240): 222, 178, 99\nHSL: 333°, 74 %, 41 %\n"
+         "HSV: 332°, 85 %, 72 %\nL*a*b*: 40.8, 62.9, -0.3\nOKLCH: 51.5 %, 0.194, 0.0°"},
+    };
+    // As std::string, so that a failure prints readable text.
+    for (const auto& c : cases)
+        EXPECT_EQ(SwatchToolTip(PackColor(c.rgb[0], c.rgb[1], c.rgb[2]),
+                                PackColor(c.hsl[0], c.hsl[1], c.hsl[2]))
+                      .toStdString(),
+                  std::string(c.text))
+            << "RGB " << c.rgb[0] << "," << c.rgb[1] << "," << c.rgb[2];
 }

@@ -32,31 +32,46 @@ TEST_F(DesktopTest, CtrlCCopiesTheColourOrTheEditsSelection) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), edit->text());
 }
 
-TEST_F(DesktopTest, ControlsHaveGermanNamesAndTabDownTheColumn) {
+TEST_F(DesktopTest, ControlsHaveGermanNames) {
     const char* captions[] = {"Rot",  "Grün", "Blau", "Farb", "Sätti", "Helli",
                               "Kipp", "Dreh", "Rota", "x-S",  "y-S",   "z-S"};
     const TMultEdits* groups[] = {&Window->MuRGB, &Window->MuHSL, &Window->MuCub, &Window->MuSch};
-    QList<QWidget*> expectedOrder;
-    for (int g = 0; g < 4; ++g) {
-        if (g == 2)
-            expectedOrder << Window->ChGitt << Window->ChAnim;
+    for (int g = 0; g < 4; ++g)
         for (int i = 0; i < 3; ++i) {
             const TMultEdit& e = *(*groups[g])[i];
             EXPECT_EQ(e.Slider->accessibleName(), QString::fromUtf8(captions[3 * g + i]));
             EXPECT_EQ(e.Edit->accessibleName(), QString::fromUtf8(captions[3 * g + i]));
-            expectedOrder << e.Slider << e.Edit;
         }
-    }
     EXPECT_EQ(Window->ChGitt->accessibleName(), QStringLiteral("Gitter"));
     EXPECT_EQ(Window->ChAnim->accessibleName(), QStringLiteral("Animation"));
     EXPECT_FALSE(Window->BxAkt->accessibleName().isEmpty());
+}
 
-    QWidget* w = expectedOrder.first();
-    for (int i = 1; i < expectedOrder.size(); ++i) {
-        w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus))
-            w = w->nextInFocusChain();
-        EXPECT_EQ(w, expectedOrder[i]) << "tab stop " << i;
+// The activated window focuses "Gitter", so the wheel over the picture moves "z-S". Tab walks each
+// column in turn: the check boxes, then the colour panels with the swatch between them, the angle
+// and section panels, each slider-edit's slider before its number; the big-slider arrangement has
+// the colour panels in the first column.
+TEST_F(DesktopTest, FocusStartsOnTheGridAndTabWalksTheColumns) {
+    EXPECT_EQ(QApplication::focusWidget(), Window->ChGitt);
+    const auto edits = [](const TMultEdits& group) {
+        QList<QWidget*> widgets;
+        for (const auto& e : group)
+            widgets << e->Slider << e->Edit;
+        return widgets;
+    };
+    const QList<QWidget*> boxes{Window->ChGitt, Window->ChAnim};
+    const QList<QWidget*> colours =
+        edits(Window->MuRGB) + QList<QWidget*>{Window->BxAkt} + edits(Window->MuHSL);
+    const QList<QWidget*> rest = edits(Window->MuCub) + edits(Window->MuSch);
+    const QList<QWidget*> orders[] = {boxes + colours + rest, colours + boxes + rest};
+    for (const QList<QWidget*>& order : orders) {
+        order.first()->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(Window->windowHandle(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), order[i])
+                << "tab stop " << i << " of arrangement " << Window->BigSliders;
+        }
+        QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
     }
 }
 

@@ -2,32 +2,19 @@
 
 #include "platform/Panel.h"
 #include "platform/TrackBar.h"
+#include "ui/HelpBox.h"
 #include "ui/LayoutPlan.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
-
-// Runs Action on the next modal dialog that opens, from the event loop that shows it.
-template <typename Action> void WhenModalOpens(Action action) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
 
 class FoCubeTest : public WindowTest {
   protected:
@@ -115,6 +102,21 @@ TEST_F(FoCubeTest, KeypadZoomStaysWithinItsBounds) {
     EXPECT_EQ(Window->Zoom, zoom);
 }
 
+// A box too small for the formulas has no bound for the zoom: the keys leave it alone, so the
+// window enlarged again does not keep a zoom that overflows the box.
+TEST_F(FoCubeTest, KeypadPlusOnABoxTooSmallLeavesTheZoom) {
+    Window->resize(60, 60);
+    Window->WMExitSizeMove();
+    ASSERT_FALSE(Window->GeometryUsable);
+    const double zoom = Window->Zoom;
+    for (int i = 0; i < 20; ++i)
+        PressKeypad(Qt::Key_Plus);
+    EXPECT_EQ(Window->Zoom, zoom);
+    Window->resize(792, 573);
+    Window->WMExitSizeMove();
+    EXPECT_LE(Window->Zoom, Window->ZoomBound());
+}
+
 TEST_F(FoCubeTest, KeysActWhateverControlHasTheFocus) {
     QLineEdit* edit = Window->MuRGB[1]->Edit;
     edit->setFocus();
@@ -128,9 +130,14 @@ TEST_F(FoCubeTest, KeysActWhateverControlHasTheFocus) {
 
 TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     QString shown;
+    std::vector<qreal> columns;
     WhenModalOpens([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        if (auto* box = qobject_cast<THelpBox*>(modal)) {
             shown = box->text();
+            // The descriptions of the five views start in one column.
+            for (int line = 5; line <= 9; ++line)
+                columns.push_back(box->TabColumn(line));
+        }
         modal->close();
     });
     QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
@@ -139,6 +146,10 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     EXPECT_TRUE(shown.contains(QStringLiteral("unterstützt\".\n")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Rechts unten: \tSchnitt z-z bei x-Maus.")));
     EXPECT_TRUE(shown.endsWith(QStringLiteral("Viel Spaß\t\tVorlandt")));
+    ASSERT_EQ(columns.size(), 5u);
+    EXPECT_GT(columns[0], 0);
+    for (const qreal column : columns)
+        EXPECT_EQ(column, columns[0]);
 }
 
 TEST_F(FoCubeTest, AnglesTurnTheCube) {
@@ -314,10 +325,12 @@ TEST_F(FoCubeTest, ClosingTheWindowInsideALoopOfItsOwn) {
         WhenModalOpens(closeThenAnswer);
         QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
     };
+    // The loop starts from the event loop; the action comes a few turns later.
     const auto inAnimation = [this](std::function<void()> inside) {
-        Window->FrameTime = 1;
-        QTimer::singleShot(0, Window.get(), inside);
+        QTimer::singleShot(30, Window.get(), inside);
         Window->ChAnim->setChecked(true);
+        while (Window->ChAnim->isChecked())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
     const struct {
         const char* name;
@@ -348,4 +361,151 @@ TEST_F(FoCubeTest, ClosingTheWindowInsideALoopOfItsOwn) {
         EXPECT_DOUBLE_EQ(Window->Zoom, std::max(zoom / 1.04, 1.0)) << c.name;
         EXPECT_NE(PictureColor(Window->BmpCentre.X, Window->BmpCentre.Y), 0xFFFFFFu) << c.name;
     }
+}
+
+namespace {
+
+// The pixels of a text in a field: the smallest box around all that differs from the background.
+QImage Ink(const QImage& Field) {
+    const QRgb background = Field.pixel(Field.width() - 1, Field.height() - 1);
+    QRect box;
+    for (int y = 0; y < Field.height(); ++y)
+        for (int x = 0; x < Field.width(); ++x)
+            if (Field.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return Field.copy(box);
+}
+
+// Input as the desktop delivers it: to the window, at a point of one of its controls.
+class WindowInputTest : public FoCubeTest {
+  protected:
+    QPoint At(const QWidget* W, QPoint Local) const { return W->mapTo(Window.get(), Local); }
+    void Click(const QWidget* W, QPoint Local) {
+        QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {}, At(W, Local));
+    }
+    void DoubleClick(const QWidget* W, QPoint Local) {
+        QTest::mouseDClick(Window->windowHandle(), Qt::LeftButton, {}, At(W, Local));
+    }
+    // A point of the column's background, between the RGB and HSL panels.
+    QPoint Background() const {
+        const QPoint gap(Window->Panel->width() - 2, Window->PaRgb->geometry().bottom() + 2);
+        EXPECT_EQ(Window->Panel->childAt(gap), nullptr);
+        return gap;
+    }
+};
+
+} // namespace
+
+TEST_F(FoCubeTest, StartsWithItsClientSizeCentredOnTheWorkArea) {
+    EXPECT_EQ(Window->size(), QSize(792, 573));
+    const QRect area = Window->screen()->availableGeometry();
+    const QPoint offCentre = Window->frameGeometry().center() - area.center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << ", " << offCentre.y();
+}
+
+TEST_F(FoCubeTest, DialogsSpeakGerman) {
+    QString cancel;
+    WhenModalOpens([&](QWidget* modal) {
+        for (const QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->isVisible())
+                cancel += button->text() + QLatin1Char('|');
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Window->BxAktDblClick();
+    EXPECT_TRUE(cancel.contains(QStringLiteral("Abbrechen"))) << cancel.toStdString();
+}
+
+TEST_F(WindowInputTest, OnlyTheColumnsBackgroundSwitchesTheArrangement) {
+    QWidget* const children[] = {Window->BxAkt,
+                                 Window->PaRgb,
+                                 Window->PaSch,
+                                 Window->MuRGB[0]->CaptionLabel,
+                                 Window->MuHSL[1]->Slider,
+                                 Window->MuCub[2]->Edit,
+                                 Window->ChGitt};
+    for (QWidget* child : children) {
+        Click(child, QPoint(2, 2));
+        EXPECT_FALSE(Window->BigSliders) << child->metaObject()->className();
+    }
+    EXPECT_FALSE(Window->ChGitt->isChecked()) << "the box took its click";
+
+    // One click or one double-click on the background switches once.
+    Click(Window->Panel, Background());
+    EXPECT_TRUE(Window->BigSliders);
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+    DoubleClick(Window->Panel, Background());
+    EXPECT_TRUE(Window->BigSliders);
+}
+
+TEST_F(WindowInputTest, DoubleClickOnTheSwatchOpensTheColourDialog) {
+    bool opened = false;
+    WhenModalOpens([&](QWidget* modal) {
+        opened = qobject_cast<QColorDialog*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    DoubleClick(Window->BxAkt, Window->BxAkt->rect().center());
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(Window->BigSliders);
+}
+
+TEST_F(WindowInputTest, TheFocusedControlKeepsTheFocusAcrossArrangements) {
+    QWidget* const kipp = Window->MuCub[0]->Slider;
+    kipp->setFocus();
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+    ASSERT_TRUE(Window->BigSliders);
+    EXPECT_EQ(QApplication::focusWidget(), kipp);
+    Click(Window->Panel, Background());
+    ASSERT_FALSE(Window->BigSliders);
+    EXPECT_EQ(QApplication::focusWidget(), kipp);
+}
+
+// Each number field is exactly as wide as "-180", and shows every number whole, focused or not.
+TEST_F(FoCubeTest, NumberFieldsShowTheWholeNumber) {
+    const struct {
+        TMultEdit* edit;
+        int value;
+    } cases[] = {{Window->MuSch[0].get(), -180},
+                 {Window->MuSch[1].get(), -100},
+                 {Window->MuCub[1].get(), -1},
+                 {Window->MuCub[2].get(), 0},
+                 {Window->MuRGB[0].get(), 255}};
+    QLineEdit wide(Window->PaRgb);
+    wide.setFrame(false);
+    wide.resize(4 * TMultEdit::EditWidth, TMultEdit::EditHeight);
+    for (const auto& c : cases) {
+        c.edit->SetValue(c.value);
+        const QString text = QString::number(c.value);
+        ASSERT_EQ(c.edit->Edit->text(), text);
+        wide.setText(text);
+        const QImage unfocused = c.edit->Edit->grab().toImage();
+        EXPECT_EQ(Ink(unfocused), Ink(wide.grab().toImage())) << c.value;
+        // Focused, the number stays where it was; only the cursor's column may differ.
+        c.edit->Edit->setFocus();
+        const QImage focused = c.edit->Edit->grab().toImage();
+        int changedColumns = 0;
+        for (int x = 0; x < focused.width(); ++x)
+            for (int y = 0; y < focused.height(); ++y)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    ++changedColumns;
+                    break;
+                }
+        EXPECT_LE(changedColumns, 1) << c.value << " focused";
+    }
+}
+
+// A box of odd size is a column wider than the picture: a whole frame leaves nothing there.
+TEST_F(FoCubeTest, TheStripBesideThePictureIsWhitenedWithEveryFrame) {
+    for (int width = 792; Window->BxBig->width() % 2 == 0; ++width) {
+        Window->resize(width, 573);
+        Window->WMExitSizeMove();
+    }
+    Window->DrawAll();
+    ASSERT_EQ(Window->BxBig->Screen().width(), Window->BmpWidth + 1);
+    const int strip = Window->BmpWidth;
+    Window->BoxCanvas().FillRect(QRect(strip, 0, 1, Window->BmpHeight), clBlack);
+    Window->DrawAll();
+    Settle();
+    const QImage shown = Window->BxBig->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        ASSERT_EQ(shown.pixel(strip, y), qRgb(255, 255, 255)) << "row " << y;
 }

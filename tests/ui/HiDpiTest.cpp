@@ -19,6 +19,17 @@ class HiDpiTest : public WindowTest {
         Window->Fixed = false;
         QApplication::sendEvent(Window->BxBig, &e);
     }
+
+    // Moves the pointer, no button held, to a logical position of the drawing box.
+    void HoverLogical(QPointF logical) {
+        QMouseEvent e(QEvent::MouseMove, logical, Window->BxBig->mapToGlobal(logical), Qt::NoButton,
+                      Qt::NoButton, {});
+        QApplication::sendEvent(Window->BxBig, &e);
+    }
+    bool UpArrowShown() const {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::UpArrowCursor;
+    }
 };
 
 } // namespace
@@ -89,4 +100,48 @@ TEST_F(HiDpiTest, PickUnderThePointerIsTheDevicePixelShown) {
             }
     }
     EXPECT_GT(checked, 20);
+}
+
+// The hit areas of the apex and the markers keep their size in logical pixels: the pointer finds
+// each one at its logical place, just inside its edges but not just beyond them.
+TEST_F(HiDpiTest, HitAreasAreFoundAtLogicalPositions) {
+    TFoCube& w = *Window;
+    w.Redraw();
+    w.Fixed = true; // hovering picks nothing, so the sections and their ticks stay
+    const qreal r = Ratio();
+    const struct {
+        const char* marker;
+        const TRect& hit; // device pixels
+        bool TFoCube::*over;
+    } markers[] = {{"x top", w.TickXTop, &TFoCube::OverTickX},
+                   {"x bottom", w.TickXBottom, &TFoCube::OverTickX},
+                   {"y left", w.TickYLeft, &TFoCube::OverTickY},
+                   {"y right", w.TickYRight, &TFoCube::OverTickY},
+                   {"z left", w.TickZLeft, &TFoCube::OverTickZL},
+                   {"z right", w.TickZRight, &TFoCube::OverTickZR}};
+    for (const auto& m : markers) {
+        const double left = m.hit.Left / r, top = m.hit.Top / r, right = m.hit.Right / r,
+                     bottom = m.hit.Bottom / r, middleY = (top + bottom) / 2;
+        const struct {
+            QPointF at;
+            bool over;
+        } probes[] = {{{left + 0.5, top + 0.5}, true},
+                      {{right - 0.5, bottom - 0.5}, true},
+                      {{left - 0.5, middleY}, false},
+                      {{right + 0.5, middleY}, false}};
+        for (const auto& p : probes) {
+            HoverLogical(p.at);
+            EXPECT_EQ(w.*m.over, p.over) << m.marker << " at " << p.at.x() << "," << p.at.y();
+            EXPECT_EQ(UpArrowShown(), p.over) << m.marker << " at " << p.at.x() << "," << p.at.y();
+        }
+    }
+    // Less than 5 logical pixels from the apex.
+    const QPointF apex((w.BoxCentre.X + w.MainCorners[7].x) / r,
+                       (w.BoxCentre.Y + w.MainCorners[7].y) / r);
+    HoverLogical(apex + QPointF(4, 0));
+    EXPECT_TRUE(w.OverApex);
+    EXPECT_TRUE(UpArrowShown());
+    HoverLogical(apex + QPointF(0, 6));
+    EXPECT_FALSE(w.OverApex);
+    EXPECT_FALSE(UpArrowShown());
 }

@@ -43,7 +43,6 @@ class RandomEvents : public WindowTest {
         // Nothing carries over from the seed before: a seed can be run on its own again.
         AnimWalk() = TAnimWalk();
         User.Begin(Window.get(), uint64_t(Seed));
-        Window->FrameTime = 1;
         const int64_t end = Sent + Events;
         while (Sent < end && Violation.empty()) {
             User.Act();

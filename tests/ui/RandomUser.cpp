@@ -4,6 +4,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/TrackBar.h"
+#include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMetaEnum>
 #include <QTest>
 #include <QWheelEvent>
@@ -32,7 +32,7 @@ std::string KeyName(int K) {
 int OpenHelpBoxes() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return int(std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
-        return qobject_cast<QMessageBox*>(w) && w->isVisible();
+        return qobject_cast<THelpBox*>(w) && w->isVisible();
     }));
 }
 
@@ -333,14 +333,11 @@ void TRandomUser::ClickGitter() {
     Sent("click Gitter");
 }
 
-// A start returns only when the box is unchecked again: the stopper does that after some turns,
-// during which the driver acts. While the animation runs, a click stops it, or stops it and
-// starts it again at once, the new loop running inside the old one.
+// A start runs the loop from the event loop until the box is unchecked again: the stopper does
+// that after some turns, during which the driver acts. While the animation runs, a click stops it,
+// or stops it and starts it again at once, the new loop running inside the old one.
 void TRandomUser::ClickAnimation() {
     if (!Animating()) {
-        // The speed that a faster or slower machine would have measured.
-        static const double frameTimes[] = {0.01, 0.5, 1, 4, 60, 2000};
-        Window->FrameTime = Pick(frameTimes);
         Sent("start the animation");
         QTest::mouseClick(Window->ChAnim, Qt::LeftButton);
         return;

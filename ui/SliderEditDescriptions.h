@@ -1,0 +1,7 @@
+// What assistive tools say of each slider-edit: its caption as the name of the slider and of the
+// number field, and a German description of what it sets.
+#pragma once
+
+class TMultEdit;
+
+void DescribeSliderEdit(TMultEdit& Edit);
