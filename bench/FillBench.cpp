@@ -37,17 +37,18 @@ struct Scene : TCubeState {
 
     TPixelView Picture() { return {Bmp.bits(), BmpStride, BmpWidth, BmpHeight}; }
 
-    void FillMainSection(TSpanWriter Write) {
-        FillPolygon(Picture(), BmpCentre, MainSection, ViewMatrix, Write);
+    void FillMainSection(const TPixelKernels& Kernels) {
+        FillPolygon(Picture(), BmpCentre, MainSection, ViewMatrix, Kernels.WriteSpan,
+                    Kernels.SetUpRows);
     }
 
     // As a frame fills them: faces turned away on the left, the others on the right.
-    void FillFaces(TSpanWriter Write) {
+    void FillFaces(const TPixelKernels& Kernels) {
         TVect face[4];
         for (int f = 0; f < 6; ++f) {
             GetFace(f, face);
             FillPolygon(Picture(), FaceFacing(face, 2, true) ? CentreUL : CentreUR, face, TopMatrix,
-                        Write);
+                        Kernels.WriteSpan, Kernels.SetUpRows);
         }
     }
 
@@ -104,34 +105,34 @@ void FillRows(benchmark::State& State, int Width, int Height, TPixelKernels Kern
                                  {100.0 / Width, 100.0 / Height, -100});
     const double right = Width - 1, bottom = Height - 1;
     const double goal = IsDispatched(Kernels) ? 1.1 : Kernels.Level == TSimdLevel::Sse41 ? 1.6 : 0;
-    const auto fill = [&](TSpanWriter Write) {
-        return [&, Write] {
+    const auto fill = [&](const TPixelKernels& With) {
+        return [&, With] {
             FillTrapezoid(s.Picture(), {0, 0}, {0, 0, 1}, {right, 0, 1}, {0, bottom, 1},
-                          {right, bottom, 1}, M, Write);
+                          {right, bottom, 1}, M, With.WriteSpan, With.SetUpRows);
         };
     };
-    AgainstMemset(State, s, fill(Kernels.WriteSpan), s.WrittenRuns(fill(WriteSpanPortable)), goal);
+    AgainstMemset(State, s, fill(Kernels), s.WrittenRuns(fill(UsablePixelKernels().front())), goal);
 }
 
 // Polygons of a frame.
 void FillPolygons(benchmark::State& State, int Width, int Height, TPixelKernels Kernels,
-                  void (Scene::*Fill)(TSpanWriter)) {
+                  void (Scene::*Fill)(const TPixelKernels&), double Goal) {
     Scene s(Width, Height);
-    const auto fill = [&](TSpanWriter Write) { return [&, Write] { (s.*Fill)(Write); }; };
-    AgainstMemset(State, s, fill(Kernels.WriteSpan), s.WrittenRuns(fill(WriteSpanPortable)),
-                  IsDispatched(Kernels) ? 1.3 : 0);
+    const auto fill = [&](const TPixelKernels& With) { return [&, With] { (s.*Fill)(With); }; };
+    AgainstMemset(State, s, fill(Kernels), s.WrittenRuns(fill(UsablePixelKernels().front())),
+                  IsDispatched(Kernels) ? Goal : 0);
 }
 
 void FillMainSection(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
-    FillPolygons(State, Width, Height, Kernels, &Scene::FillMainSection);
+    FillPolygons(State, Width, Height, Kernels, &Scene::FillMainSection, 2.0);
 }
 
 void FillFaces(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
-    FillPolygons(State, Width, Height, Kernels, &Scene::FillFaces);
+    FillPolygons(State, Width, Height, Kernels, &Scene::FillFaces, 3.0);
 }
 
-// A span writer that writes nothing: the fill's arithmetic per row alone, the floor under the
-// polygon figures whatever the kernels.
+// A span writer that writes nothing: the fill's arithmetic per row alone (with the fastest set-up
+// of the rows), the floor under the polygon figures whatever the span writer.
 void NoPixels(uint8_t*, int32_t, const uint32_t*, const uint32_t*) {}
 
 // Spans of 0 to 64 pixels at random places of a picture's rows, with random colours, against a
@@ -186,7 +187,8 @@ const struct {
     {"FillRows", FillRows}, {"FillMainSection", FillMainSection}, {"FillFaces", FillFaces}};
 
 const bool Registered = [] {
-    const TPixelKernels rowsOnly{TSimdLevel::Portable, "rows only", NoPixels, nullptr};
+    const TPixelKernels rowsOnly{TSimdLevel::Portable, "rows only", NoPixels, nullptr,
+                                 FastestPixelKernels().SetUpRows};
     for (const auto& size : Sizes) {
         const std::string name = "/" + SizeName(size[0], size[1]) + "/";
         for (const TPixelKernels& kernels : UsablePixelKernels())

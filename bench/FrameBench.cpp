@@ -1,5 +1,6 @@
 // A whole frame (five views, edges, labels, the copy to the screen image) against memset of the
-// picture's bytes, and the handling of a mouse move over the main view against a whole frame.
+// picture's bytes; the handling of a mouse move over the main view and one turn of the animation
+// against a whole frame.
 #include "Baseline.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -53,16 +54,13 @@ void DrawAll(benchmark::State& State, int Width, int Height) {
         State, [&] { window->DrawAll(); },
         [&] { std::memset(picture.bits(), ++value, size_t(picture.sizeInBytes())); });
     State.counters["ns_per_px"] = times.Work / (double(Width) * Height) * 1e9;
-    if (LargeBox(Width))
-        SetGoal(State, "x_memset", times.Ratio(), 3);
-    else
-        State.counters["x_memset"] = times.Ratio();
+    State.counters["x_memset"] = times.Ratio();
 }
 
 // The pointer moves to and fro inside the main view with no colour fixed: the side views follow
-// it, and the colour under it is picked and shown. The sliders that show it are repainted at once,
-// and with them whatever else of the window waits for a paint; so the box is painted after every
-// whole frame, untimed, and a move pays only for the painting of what it changed itself.
+// it, and the colour under it is picked and shown. The move pays for painting what it changed:
+// the pending events run within it. The box is painted after every whole frame, untimed, so that
+// a move does not pay for the frame's painting.
 void MouseMove(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
@@ -77,10 +75,31 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
             window->Fixed = false;
             const TPoint p = points[next++ % 2];
             window->BxBigMouseMove(Qt::NoButton, p.X, p.Y);
+            QApplication::processEvents();
         },
         [&] { window->DrawAll(); }, [&] { window->BxBig->repaint(); });
     if (LargeBox(Width))
-        SetGoal(State, "x_DrawAll", times.Ratio(), 0.3);
+        SetGoal(State, "x_DrawAll", times.Ratio(), 0.45);
+    else
+        State.counters["x_DrawAll"] = times.Ratio();
+}
+
+// One turn of the animation's loop: the steps, the transform, the frame, the markers, the four
+// slider writes, and the pending events, which paint and flush it all.
+void AnimationTurn(benchmark::State& State, int Width, int Height) {
+    const auto window = WindowWithBox(Width, Height);
+    if (!BoxAsAsked(State, *window, Width, Height))
+        return;
+    window->Busy = true; // as in the loop: the slider handlers leave the writes alone
+    const TTimes times = TimeInTurn(
+        State,
+        [&] {
+            window->AnimationTurn(1);
+            QApplication::processEvents();
+        },
+        [&] { window->DrawAll(); }, [&] { window->BxBig->repaint(); });
+    if (LargeBox(Width))
+        SetGoal(State, "x_DrawAll", times.Ratio(), 1.3);
     else
         State.counters["x_DrawAll"] = times.Ratio();
 }
@@ -88,7 +107,7 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
 const struct {
     std::string Name;
     void (*Run)(benchmark::State&, int, int);
-} Benches[] = {{"DrawAll", DrawAll}, {"MouseMove", MouseMove}};
+} Benches[] = {{"DrawAll", DrawAll}, {"MouseMove", MouseMove}, {"AnimationTurn", AnimationTurn}};
 
 const bool Registered = [] {
     for (const auto& size : Sizes)

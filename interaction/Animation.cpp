@@ -5,11 +5,11 @@
 
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
+#include "platform/ProcessMessages.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <numbers>
@@ -59,47 +59,51 @@ void TFoCube::ChAnimClick() {
     double turnStart = AnimClock();
     while (ChAnim->isChecked()) {
         const double now = AnimClock();
-        const double scale = TurnScale(AnimSpeed, now - turnStart);
+        AnimationTurn(TurnScale(AnimSpeed, now - turnStart));
         turnStart = now;
-        Kipp = Kipp + (Random() * 0.06 + 0.06) * (walk.DirKipp * Degree) * scale;
-        if (Kipp > pi)
-            walk.DirKipp = -1;
-        if (Kipp < 0)
-            walk.DirKipp = 1;
-        Dreh = WrapAngle(0, Dreh + TurnPerFrame * scale, 2 * pi);
-        Rota = WrapAngle(-pi, Rota + Random() * 0.37 * Degree * scale, pi);
-
-        walk.AnimZ = walk.AnimZ + walk.DirZ * 0.2 * scale;
-        if (walk.AnimZ > 180)
-            walk.DirZ = -1;
-        if (walk.AnimZ < -180)
-            walk.DirZ = 1;
-        MuSch[2]->SetValue(RoundToInt(walk.AnimZ));
-        CutZ = StepToPos(MuSch[2]->Value());
-
-        // The side sections turn back at +-180 steps measured from position 0. Their steps are
-        // logical pixels of the view, so that they wander alike on screens of any density.
-        const double bound = 180 * PosPerStep;
-        const double pixel = BxBig->devicePixelRatioF();
-        Cut[0] = Cut[0] + (Random() * 0.2 + 0.2) * walk.DirX * scale * pixel;
-        if (Cut[0] > bound)
-            walk.DirX = -1;
-        if (Cut[0] < -bound)
-            walk.DirX = 1;
-        Cut[1] = Cut[1] + (Random() * 0.2 + 0.2) * walk.DirY * scale * pixel;
-        if (Cut[1] > bound)
-            walk.DirY = -1;
-        if (Cut[1] < -bound)
-            walk.DirY = 1;
-
-        MuCub[0]->SetValue(RoundToInt(Kipp / Degree));
-        MuCub[1]->SetValue(RoundToInt((Dreh - pi) / Degree));
-        MuCub[2]->SetValue(RoundToInt(Rota / Degree));
-        CalcTransform();
-        Redraw();
-        DrawMarkers();
-        QCoreApplication::processEvents();
+        ProcessMessages();
     }
+}
+
+void TFoCube::AnimationTurn(double Scale) {
+    TAnimWalk& walk = AnimWalk();
+    Kipp = Kipp + (Random() * 0.06 + 0.06) * (walk.DirKipp * Degree) * Scale;
+    if (Kipp > pi)
+        walk.DirKipp = -1;
+    if (Kipp < 0)
+        walk.DirKipp = 1;
+    Dreh = WrapAngle(0, Dreh + TurnPerFrame * Scale, 2 * pi);
+    Rota = WrapAngle(-pi, Rota + Random() * 0.37 * Degree * Scale, pi);
+
+    walk.AnimZ = walk.AnimZ + walk.DirZ * 0.2 * Scale;
+    if (walk.AnimZ > 180)
+        walk.DirZ = -1;
+    if (walk.AnimZ < -180)
+        walk.DirZ = 1;
+    MuSch[2]->SetValue(RoundToInt(walk.AnimZ));
+    CutZ = StepToPos(MuSch[2]->Value());
+
+    // The side sections turn back at +-180 steps measured from position 0. Their steps are
+    // logical pixels of the view, so that they wander alike on screens of any density.
+    const double bound = 180 * PosPerStep;
+    const double pixel = BxBig->devicePixelRatioF();
+    Cut[0] = Cut[0] + (Random() * 0.2 + 0.2) * walk.DirX * Scale * pixel;
+    if (Cut[0] > bound)
+        walk.DirX = -1;
+    if (Cut[0] < -bound)
+        walk.DirX = 1;
+    Cut[1] = Cut[1] + (Random() * 0.2 + 0.2) * walk.DirY * Scale * pixel;
+    if (Cut[1] > bound)
+        walk.DirY = -1;
+    if (Cut[1] < -bound)
+        walk.DirY = 1;
+
+    MuCub[0]->SetValue(RoundToInt(Kipp / Degree));
+    MuCub[1]->SetValue(RoundToInt((Dreh - pi) / Degree));
+    MuCub[2]->SetValue(RoundToInt(Rota / Degree));
+    CalcTransform();
+    Redraw();
+    DrawMarkers();
 }
 
 void TFoCube::FormClose() {

@@ -63,7 +63,6 @@ void TFoCube::Redraw() {
     if (LaidOut && drawing && FrameTime == 0)
         FrameTime = elapsed / 0.02;
     LaTim->setText(FrameTimeText(elapsed));
-    LaTim->repaint();
 }
 
 void TFoCube::DrawAll() {

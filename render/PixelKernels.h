@@ -1,8 +1,10 @@
-// The two loops that touch every pixel of a frame, in one version per instruction set: the span
-// of the shaded fill and the conversion of the 24-bit picture for the screen. Every version writes
-// the same bytes as the portable one, which is the reference; the fastest one the CPU runs is
-// chosen once, at first use.
+// The loops that touch every pixel or row of a frame, in one version per instruction set: the
+// span of the shaded fill, its set-up per row, and the conversion of the 24-bit picture for the
+// screen. Every version gives the same bytes as the portable one, which is the reference; the
+// fastest one the CPU runs is chosen once, at first use.
 #pragma once
+
+#include "render/RowSetUp.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +25,7 @@ struct TPixelKernels {
     const char* Name;
     TSpanWriter WriteSpan;
     TRowConverter ConvertRow;
+    TRowSetUp SetUpRows;
 };
 
 // The kernels of every level that this build holds and this CPU runs, narrowest first.

@@ -2,9 +2,13 @@
 // without one, and the finish of spans too short for a vector.
 #pragma once
 
+#include "render/RowSetUp.h"
+
 #include <cstdint>
 
-// Contracts as TSpanWriter and TRowConverter in PixelKernels.h.
+// Contracts as TSpanWriter, TRowConverter and TRowSetUp in PixelKernels.h and RowSetUp.h.
 void WriteSpanPortable(uint8_t* First, int32_t Count, const uint32_t Acc[3],
                        const uint32_t Step[3]);
 void ConvertRowPortable(const uint8_t* Source, uint32_t* Target, int32_t Count);
+void SetUpRowsPortable(const TTrapezoidRows& T, double FirstRow, int32_t Rows, double& W,
+                       TRowSpan* Out);

@@ -1,46 +1,25 @@
 #include "render/ShadedFill.h"
 
-#include "geometry/Numbers.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// 16.16 fixed point.
-constexpr double One = 65536;
 // The accumulators hold the colour value, i.e. the cube coordinate plus 128.
-constexpr double ColourOffset = 128 * One;
+constexpr double ColourOffset = 128 * FixedOne;
 // One less than half a unit: the integer part then rounds, an exact half downwards.
 constexpr double RoundingBias = 32767;
-
-// The low 32 bits of a whole number of pixels, enough to move an accumulator past the clipped
-// part of a span exactly as that many additions would. Not finite: 0 (the colours of such a span
-// mean nothing anyway).
-uint32_t Low32(double n) {
-    // Unclipped rows, nearly all of them, skip nothing: no division for them.
-    if (n == 0)
-        return 0;
-    const double r = std::fmod(n, 4294967296.0);
-    return r >= 0 ? uint32_t(r) : 0;
-}
-
-// Signed 32-bit fixed point kept in unsigned form, so that the per-pixel additions wrap around
-// instead of overflowing.
-uint32_t Fixed(double v) {
-    return uint32_t(RoundToInt(v));
-}
 
 } // namespace
 
 void FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
-                 const TMatrix& M, TSpanWriter WriteSpan) {
+                 const TMatrix& M, TSpanWriter WriteSpan, TRowSetUp SetUpRows) {
     for (size_t i = 1; i + 1 < Points.size(); ++i)
-        FillTriangle(Pic, Offset, Points[0], Points[i], Points[i + 1], M, WriteSpan);
+        FillTriangle(Pic, Offset, Points[0], Points[i], Points[i + 1], M, WriteSpan, SetUpRows);
 }
 
 void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
-                  const TMatrix& M, TSpanWriter WriteSpan) {
+                  const TMatrix& M, TSpanWriter WriteSpan, TRowSetUp SetUpRows) {
     if (P0.y > P1.y)
         SwapVect(P0, P1);
     if (P0.y > P2.y)
@@ -54,12 +33,12 @@ void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVec
     TVect Pm = Lerp(P0, P2, (P1.y - P0.y) / (P2.y - P0.y));
     if (P1.x > Pm.x)
         SwapVect(P1, Pm);
-    FillTrapezoid(Pic, Offset, P0, P0, P1, Pm, M, WriteSpan);
-    FillTrapezoid(Pic, Offset, P1, Pm, P2, P2, M, WriteSpan);
+    FillTrapezoid(Pic, Offset, P0, P0, P1, Pm, M, WriteSpan, SetUpRows);
+    FillTrapezoid(Pic, Offset, P1, Pm, P2, P2, M, WriteSpan, SetUpRows);
 }
 
 void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
-                   const TMatrix& M, TSpanWriter WriteSpan) {
+                   const TMatrix& M, TSpanWriter WriteSpan, TRowSetUp SetUpRows) {
     // With an infinite height every row's t would be NaN.
     if (!std::isfinite(A.y) || !std::isfinite(C.y))
         return;
@@ -68,44 +47,39 @@ void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect
     const double lastRow = std::min(ybot, double(Pic.Height) - 1 - Offset.Y);
     if (!(firstRow <= lastRow))
         return;
-    const double firstColumn = -double(Offset.X);
-    const double lastColumn = double(Pic.Width) - 1 - Offset.X;
 
     const TVect a = MatVect(M, A), b = MatVect(M, B), c = MatVect(M, C), d = MatVect(M, D);
-    double E[3], F[3], G[3], H[3];
+    TTrapezoidRows rows{.TopY = A.y,
+                        .RowScale = ytop == ybot ? 0 : 1 / (C.y - A.y),
+                        .Left = A.x,
+                        .LeftRun = C.x - A.x,
+                        .Right = B.x,
+                        .RightRun = D.x - B.x,
+                        .FirstColumn = -double(Offset.X),
+                        .LastColumn = double(Pic.Width) - 1 - Offset.X,
+                        .E = {},
+                        .F = {},
+                        .G = {},
+                        .H = {}};
     for (int ch = 0; ch < 3; ++ch) {
-        E[ch] = b[ch] - a[ch];
-        F[ch] = d[ch] - b[ch] - c[ch] + a[ch];
-        G[ch] = a[ch] * One + RoundingBias + ColourOffset;
-        H[ch] = (c[ch] - a[ch]) * One;
+        rows.E[ch] = b[ch] - a[ch];
+        rows.F[ch] = d[ch] - b[ch] - c[ch] + a[ch];
+        rows.G[ch] = a[ch] * FixedOne + RoundingBias + ColourOffset;
+        rows.H[ch] = (c[ch] - a[ch]) * FixedOne;
     }
-    const double k = ytop == ybot ? 0 : 1 / (C.y - A.y);
+
     double w = 0;
-
-    for (int64_t y = int64_t(firstRow); y <= int64_t(lastRow); ++y) {
-        // Rows that rounding adds above A or below C take the colours of the top or bottom edge.
-        double t = (double(y) - A.y) * k;
-        if (t > 1)
-            t = 1;
-        else if (t < 0)
-            t = 0;
-        const double xl = std::nearbyint(A.x + (C.x - A.x) * t);
-        const double xr = std::nearbyint(B.x + (D.x - B.x) * t);
-        // A span of one pixel (or none) keeps w from the row before: it never uses its step.
-        if (xl < xr)
-            w = One / (xr - xl);
-        // std::max and std::min pass a NaN end on, and the test below then leaves the row out.
-        const double xs = std::max(xl, firstColumn), xe = std::min(xr, lastColumn);
-        if (!(xs <= xe))
-            continue;
-
-        const uint32_t skipped = Low32(xs - xl);
-        uint32_t acc[3], step[3];
-        for (int ch = 0; ch < 3; ++ch) {
-            step[ch] = Fixed((t * F[ch] + E[ch]) * w);
-            acc[ch] = Fixed(t * H[ch] + G[ch]) + skipped * step[ch];
+    TRowSpan spans[RowBatch];
+    const int64_t last = int64_t(lastRow);
+    for (int64_t y = int64_t(firstRow); y <= last; y += RowBatch) {
+        const int32_t count = int32_t(std::min<int64_t>(last - y + 1, RowBatch));
+        SetUpRows(rows, double(y), count, w, spans);
+        for (int32_t i = 0; i < count; ++i) {
+            const TRowSpan& span = spans[i];
+            if (span.Count > 0)
+                WriteSpan(Pic.First + ptrdiff_t(y + i + Offset.Y) * Pic.Stride +
+                              3 * ptrdiff_t(span.Column),
+                          span.Count, span.Acc, span.Step);
         }
-        WriteSpan(Pic.First + ptrdiff_t(y + Offset.Y) * Pic.Stride + 3 * ptrdiff_t(xs + Offset.X),
-                  int32_t(xe - xs) + 1, acc, step);
     }
 }

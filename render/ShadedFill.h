@@ -5,8 +5,9 @@
 // Points are view coordinates (x right, y down, in pixels); view pixel (x, y) is picture pixel
 // (x + Offset.X, y + Offset.Y). M takes a view point to its cube point; channels 0, 1, 2 become
 // red, green and blue as the cube coordinate plus 128. Everything outside the picture is clipped:
-// the bytes inside are those an unclipped fill would write. WriteSpan writes the pixels of each
-// row; every span writer writes the same bytes, the default is the fastest this CPU runs.
+// the bytes inside are those an unclipped fill would write. SetUpRows works out each row's span
+// and WriteSpan writes its pixels; every kernel gives the same bytes, the defaults are the fastest
+// this CPU runs.
 #pragma once
 
 #include "geometry/Matrix.h"
@@ -18,14 +19,17 @@
 
 // A fan of triangles from Points[0]; fewer than three points draw nothing.
 void FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
-                 const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan);
+                 const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan,
+                 TRowSetUp SetUpRows = FastestPixelKernels().SetUpRows);
 
 // Split at the middle point's row into a piece with a pointed top and one with a pointed bottom;
 // that row is drawn by both.
 void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
-                  const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan);
+                  const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan,
+                  TRowSetUp SetUpRows = FastestPixelKernels().SetUpRows);
 
 // Rows from round(A.y) to round(C.y) between the edges A-C and B-D; A and B are taken to lie on
 // the top row, C and D on the bottom row.
 void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
-                   const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan);
+                   const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan,
+                   TRowSetUp SetUpRows = FastestPixelKernels().SetUpRows);

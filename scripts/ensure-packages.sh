@@ -22,9 +22,10 @@ ensure_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# qt6-translations-l10n: the toolkit's own dialogs in German.
+# qt6-base-private-dev: the tests deliver input as the window system does and switch
+# accessibility on; qt6-translations-l10n: the toolkit's own dialogs in German.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation qt6-translations-l10n)
+    qt6-base-private-dev fonts-liberation qt6-translations-l10n)
 
 # What the tests use besides: a virtual X server with a window manager to drive and look at the
 # real window (and OCR to read it), the accessibility bus, and the validators and tools of the

@@ -4,6 +4,7 @@
 #include "platform/Accessibility.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/ProcessMessages.h"
 #include "render/CubeIcon.h"
 #include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
@@ -109,7 +110,9 @@ void TFoCube::CreateControls() {
     ChAnim->setGeometry(48, 0, 77, 17);
     ChAnim->setAccessibleName(ChAnim->text());
     // The loop starts once the click is done, so that the box shows its tick while it runs; a
-    // click that unticks the box ends the loop from inside it, as it comes.
+    // click that unticks the box ends the loop from inside it, as it comes. A timer starts it, not
+    // a posted call: inside the handling of a posted call the loop's own round of pending events
+    // would run no posted events, the window's paints among them.
     connect(ChAnim, &QCheckBox::toggled, this, [this](bool Checked) {
         if (Checked)
             QMetaObject::invokeMethod(
@@ -327,7 +330,7 @@ void TFoCube::BxAktDblClick() {
         CurHSL = RGBToHSLColor(CurRGB);
         CalcSchnitteAndShowColor();
         DrawAll();
-        QCoreApplication::processEvents();
+        ProcessMessages();
         SettingColor = false;
         CalcSchnitteAndShowColor();
     }

@@ -119,6 +119,8 @@ class TFoCube : public QWidget, public TCubeState {
 
     // Animation.
     void ChAnimClick();
+    // One turn of the loop without its pending events: every step times Scale, then the frame.
+    void AnimationTurn(double Scale);
     // The animation's monotonic clock in seconds; tests put a clock of their own here.
     std::function<double()> AnimClock;
     void FormClose();

@@ -124,8 +124,10 @@ void TMultEdit::SliderChange() {
     const QString text = QString::number(Value());
     if (Edit->text() != text)
         Edit->setText(text);
-    // The animation sets values in a loop that paints nothing else until it yields.
-    Edit->repaint();
+    // Painted with everything else the event loop paints next, once per mouse move; the
+    // animation's loop lets the pending events run after every turn, so each number is on the
+    // screen with the frame it belongs to.
+    Edit->update();
     if (ControlsOnScreen())
         OnChange(*this);
 }

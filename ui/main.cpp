@@ -1,10 +1,14 @@
 // Program entry: the application and its one window.
+#include "platform/FrameReport.h"
+#include "platform/PaintBox.h"
 #include "ui/FoCube.h"
 #include "ui/GermanDialogs.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,28 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+QString SizeText(QSize Size) {
+    return QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height());
+}
+
+// For bench/startup.sh: a line on standard output whenever a whole frame that the toolkit asked
+// the box for (first show, new size, exposure) is on the screen, with the sizes of the window, the
+// box's screen image and the picture.
+void ReportFramesOf(TFoCube& FoCube) {
+    auto pending = std::make_shared<bool>(false);
+    FoCube.BxBig->OnPaint = [&FoCube, pending, paint = FoCube.BxBig->OnPaint] {
+        paint();
+        *pending = FoCube.CanDraw();
+    };
+    ReportFrames(
+        FoCube.BxBig, [pending] { return std::exchange(*pending, false); },
+        [&FoCube] {
+            return QStringLiteral("window=%1 box=%2 picture=%3")
+                .arg(SizeText(FoCube.size()), SizeText(FoCube.BxBig->Screen().size()),
+                     SizeText(FoCube.Bmp.size()));
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -29,6 +55,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallGermanDialogs(app);
     TFoCube FoCube;
+    if (qEnvironmentVariableIsSet("QUAXEL_FRAME_REPORT"))
+        ReportFramesOf(FoCube);
     FoCube.show();
     return app.exec();
 }

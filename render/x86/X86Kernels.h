@@ -2,12 +2,19 @@
 // set, so that nothing here runs unless the CPU has said it can.
 #pragma once
 
+#include "render/RowSetUp.h"
+
 #include <cstdint>
 
-// Contracts as TSpanWriter and TRowConverter in render/PixelKernels.h.
+// Contracts as TSpanWriter, TRowConverter and TRowSetUp in render/PixelKernels.h and
+// render/RowSetUp.h.
 void WriteSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
 void ConvertRowSse41(const uint8_t* Source, uint32_t* Target, int32_t Count);
 void WriteSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
 void ConvertRowAvx2(const uint8_t* Source, uint32_t* Target, int32_t Count);
 void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
 void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count);
+void SetUpRowsAvx2(const TTrapezoidRows& T, double FirstRow, int32_t Rows, double& W,
+                   TRowSpan* Out);
+void SetUpRowsAvx512(const TTrapezoidRows& T, double FirstRow, int32_t Rows, double& W,
+                     TRowSpan* Out);

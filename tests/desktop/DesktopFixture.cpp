@@ -92,7 +92,7 @@ void DesktopTest::TearDown() {
 void DesktopTest::CloseProgram() {
     for (int attempt = 0; attempt < 3 && Program.state() != QProcess::NotRunning; ++attempt) {
         Key(QStringLiteral("alt+F4"));
-        Program.waitForFinished(10000);
+        Program.waitForFinished(5000);
     }
     if (Program.state() != QProcess::NotRunning) {
         ADD_FAILURE() << "Alt+F4 did not close the program";

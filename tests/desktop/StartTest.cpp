@@ -22,7 +22,8 @@ TEST_F(DesktopStart, CaptionSizeAndPlaceOnTheWorkArea) {
     EXPECT_EQ(Caption(),
               QStringLiteral("Schnitte durch den RGB-Farbwürfel mit HSL-Werten  (F1: Hilfe)"));
     const QRect client = ClientRect();
-    EXPECT_EQ(client.size(), QSize(792, 573));
+    EXPECT_EQ(client.width(), 792);
+    EXPECT_EQ(client.height(), 573);
 
     const QMargins frame = FrameExtents();
     EXPECT_GT(frame.top(), 0) << "openbox gave the window no title bar";

@@ -92,14 +92,24 @@ bool TVirtualDesktop::StartOpenbox() {
     Openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     const QDeadlineTimer deadline(20000);
+    QByteArray check;
     while (!deadline.hasExpired() && Openbox.state() != QProcess::NotRunning) {
-        if (Run(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains("window id"))
+        check = Run(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, 5000);
+        if (check.contains("window id")) {
+            // The first key that xdotool sends on a fresh display now and then gets lost while
+            // the server switches to its test keyboard; a Shift alone does nothing anywhere.
+            Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")});
             return true;
+        }
         QThread::msleep(50);
     }
-    StartFailure = QStringLiteral("openbox did not take over the display");
+    StartFailure = QStringLiteral("openbox did not take over display %1 (%2): %3")
+                       .arg(Display,
+                            Openbox.state() == QProcess::NotRunning
+                                ? QStringLiteral("it ended with %1").arg(Openbox.exitCode())
+                                : QStringLiteral("it runs"),
+                            QString::fromLocal8Bit(check));
     return false;
 }
 

@@ -95,11 +95,7 @@ QPoint TWindowMap::Apex() const {
 
 QPoint TWindowMap::Background() const {
     // Halfway down the left edge, between the two left-hand views.
-    const TPoint p{2, Scene.BoxCentre.Y};
-    for (const TRect& r : {Scene.RectUL, Scene.RectUR, Scene.RectLL, Scene.RectLR})
-        if (r.Contains(p.X, p.Y))
-            return {};
-    return InBox(p);
+    return InBox({2, Scene.BoxCentre.Y});
 }
 
 QPoint TWindowMap::ColumnBackground() const {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -114,6 +115,95 @@ TEST_P(PixelKernels, RowsAreTheReferencePixels) {
             GetParam().ConvertRow(source.data() + align, actual.data() + at, count);
             ASSERT_EQ(actual, expected) << count << " pixels, alignment " << align;
         }
+}
+
+namespace {
+
+// Doubles that matter to the row set-up: ties of the rounding, the ends of int32 and uint32, the
+// non-finite ones, and anything in a range.
+double InterestingDouble(std::mt19937& random, double range) {
+    static const double special[] = {0,
+                                     -0.0,
+                                     0.5,
+                                     -0.5,
+                                     2.5,
+                                     -1.5,
+                                     2147483647.5,
+                                     -2147483648.5,
+                                     4294967296.0,
+                                     1e300,
+                                     -1e300,
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::quiet_NaN()};
+    switch (random() % 8) {
+    case 0:
+        return special[random() % std::size(special)];
+    case 1:
+        return std::uniform_int_distribution<int>(-40, 40)(random) + 0.5;
+    default:
+        return std::uniform_real_distribution<double>(-range, range)(random);
+    }
+}
+
+// A trapezoid as the fill sets one up, each constant now and then out of the ordinary.
+TTrapezoidRows RandomTrapezoid(std::mt19937& random) {
+    const auto any = [&](double range) { return InterestingDouble(random, range); };
+    const double offset = std::uniform_int_distribution<int>(-100, 2000)(random);
+    TTrapezoidRows t{.TopY = any(50),
+                     .RowScale = random() % 4 == 0 ? 0 : 1 / any(100),
+                     .Left = any(300),
+                     .LeftRun = any(300),
+                     .Right = any(300),
+                     .RightRun = any(300),
+                     .FirstColumn = -offset,
+                     .LastColumn = std::uniform_int_distribution<int>(-1, 400)(random) - offset,
+                     .E = {},
+                     .F = {},
+                     .G = {},
+                     .H = {}};
+    for (int ch = 0; ch < 3; ++ch) {
+        t.E[ch] = any(300);
+        t.F[ch] = any(300);
+        t.G[ch] = any(1 << 24);
+        t.H[ch] = any(1 << 24);
+    }
+    return t;
+}
+
+} // namespace
+
+// Batches of rows one after the other, as a trapezoid's rows go, so that the width carried from
+// row to row is checked as well.
+TEST_P(PixelKernels, RowSetUpsAreTheReferenceSpans) {
+    std::mt19937 random(13);
+    for (int i = 0; i < 100000; ++i) {
+        const TTrapezoidRows t = RandomTrapezoid(random);
+        double row = std::uniform_int_distribution<int>(-60, 60)(random);
+        double expectedW = random() % 2 ? 0 : InterestingDouble(random, 1e5), actualW = expectedW;
+        for (int batch = 0; batch < 3; ++batch) {
+            const int32_t rows = 1 + int32_t(random() % RowBatch);
+            TRowSpan expected[RowBatch], actual[RowBatch];
+            SetUpRowsPortable(t, row, rows, expectedW, expected);
+            GetParam().SetUpRows(t, row, rows, actualW, actual);
+            ASSERT_EQ(std::memcmp(&actualW, &expectedW, sizeof(double)), 0)
+                << "width " << actualW << " instead of " << expectedW << ", case " << i;
+            for (int32_t r = 0; r < rows; ++r) {
+                const TRowSpan &e = expected[r], &a = actual[r];
+                ASSERT_EQ(a.Count, e.Count) << "row " << row + r << ", case " << i;
+                if (e.Count == 0)
+                    continue;
+                ASSERT_EQ(a.Column, e.Column) << "row " << row + r << ", case " << i;
+                for (int ch = 0; ch < 3; ++ch) {
+                    ASSERT_EQ(a.Acc[ch], e.Acc[ch])
+                        << "channel " << ch << ", row " << row + r << ", case " << i;
+                    ASSERT_EQ(a.Step[ch], e.Step[ch])
+                        << "channel " << ch << ", row " << row + r << ", case " << i;
+                }
+            }
+            row += rows;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVectorLevel, PixelKernels, testing::ValuesIn(Vectorised()),

@@ -426,15 +426,17 @@ TEST(ShadedFill, FlatTriangleDrawsNothing) {
     EXPECT_TRUE(r.Empty());
 }
 
-// Every span writer fills whole views with the reference's bytes: sections at several depths and
-// the six faces of a cube turned several ways, at sizes from a few pixels to a large window, in
+// Every level's kernels fill whole views with the reference's bytes: sections at several depths
+// and the six faces of a cube turned several ways, at sizes from a pixel to a large window, in
 // either row order, with the faces' views reaching past the picture's edges.
-TEST(ShadedFill, EverySpanWriterFillsTheReferenceBytes) {
-    const struct { int width, height; } sizes[] = {{9, 7}, {123, 77}, {640, 481}, {1283, 961}};
+TEST(ShadedFill, EveryKernelLevelFillsTheReferenceBytes) {
+    const struct {
+        int width, height;
+    } sizes[] = {{1, 1}, {3, 40}, {9, 7}, {123, 77}, {640, 481}, {1283, 961}};
     std::mt19937 random(99);
     std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi);
     for (const auto size : sizes)
-        for (int orientation = 0; orientation < 3; ++orientation) {
+        for (int orientation = 0; orientation < 4; ++orientation) {
             TCubeState s;
             s.InitBaseMatrix();
             s.CalcViewGeometry(size.width, size.height);
@@ -442,25 +444,27 @@ TEST(ShadedFill, EverySpanWriterFillsTheReferenceBytes) {
             s.Dreh = turn(random);
             s.Rota = turn(random);
             s.CalcTransform();
-            const auto draw = [&](TSpanWriter write) {
-                return [&, write](const TPixelView& pic) {
+            const auto draw = [&](TSpanWriter write, TRowSetUp setUp) {
+                return [&, write, setUp](const TPixelView& pic) {
                     for (const double h : {-150.0, 0.0, 90.0}) {
                         TAVect P;
                         CutPolygon(s.MainCorners, P, h * s.MainScale);
-                        FillPolygon(pic, s.BmpCentre, P, s.ViewMatrix, write);
+                        FillPolygon(pic, s.BmpCentre, P, s.ViewMatrix, write, setUp);
                     }
                     TVect Q[4];
                     for (int f = 0; f < 6; ++f) {
                         s.GetFace(f, Q);
-                        FillPolygon(pic, {s.BmpWidth / 5, s.BmpHeight / 4}, Q, s.ViewMatrix, write);
+                        FillPolygon(pic, {s.BmpWidth / 5, s.BmpHeight / 4}, Q, s.ViewMatrix, write,
+                                    setUp);
                     }
                 };
             };
             for (const bool bottomUp : {false, true}) {
-                const auto reference =
-                    Render(size.width, size.height, draw(WriteSpanPortable), bottomUp);
+                const auto reference = Render(size.width, size.height,
+                                              draw(WriteSpanPortable, SetUpRowsPortable), bottomUp);
                 for (const TPixelKernels& kernels : UsablePixelKernels())
-                    EXPECT_TRUE(Render(size.width, size.height, draw(kernels.WriteSpan),
+                    EXPECT_TRUE(Render(size.width, size.height,
+                                       draw(kernels.WriteSpan, kernels.SetUpRows),
                                        bottomUp) == reference)
                         << kernels.Name << ", " << size.width << " x " << size.height
                         << ", orientation " << orientation << (bottomUp ? ", bottom-up" : "");

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <numbers>
@@ -508,4 +509,48 @@ TEST_F(FoCubeTest, TheStripBesideThePictureIsWhitenedWithEveryFrame) {
     const QImage shown = Window->BxBig->grab().toImage();
     for (int y = 0; y < shown.height(); ++y)
         ASSERT_EQ(shown.pixel(strip, y), qRgb(255, 255, 255)) << "row " << y;
+}
+
+namespace {
+
+// The number fields as the screen shows them equal the fields as they are: nothing waits to be
+// painted.
+void ExpectFieldsOnScreen(TFoCube& Window, const char* When) {
+    const QImage screen = Window.screen()->grabWindow(Window.winId()).toImage();
+    for (const TMultEdits* group : {&Window.MuRGB, &Window.MuHSL, &Window.MuCub, &Window.MuSch})
+        for (const auto& edit : *group) {
+            const QRect visible = edit->Edit->visibleRegion().boundingRect();
+            if (visible.isEmpty())
+                continue;
+            const QRect onScreen(edit->Edit->mapTo(&Window, visible.topLeft()), visible.size());
+            const QImage drawn = edit->Edit->grab(visible).toImage();
+            EXPECT_EQ(screen.copy(onScreen).convertToFormat(drawn.format()), drawn)
+                << When << ": " << edit->CaptionLabel->text().toStdString() << " shows "
+                << edit->Edit->text().toStdString();
+        }
+}
+
+} // namespace
+
+// The numbers are painted with the pending events: after each mouse move and after each turn of
+// the animation, the screen shows every field's present value.
+TEST_F(WindowInputTest, NumbersAreOnTheScreenAfterEachMoveAndTurn) {
+    const QPoint centre(Window->BoxCentre.X, Window->BoxCentre.Y);
+    for (const QPoint offset : {QPoint(30, 10), QPoint(-60, 25), QPoint(15, -70)}) {
+        QTest::mouseMove(Window->windowHandle(), At(Window->BxBig, centre + offset));
+        QCoreApplication::processEvents();
+        ExpectFieldsOnScreen(*Window, "after a move");
+    }
+    int turns = 0;
+    Window->AnimClock = [&] {
+        if (++turns > 2)
+            ExpectFieldsOnScreen(*Window, "after a turn");
+        if (turns == 6)
+            Window->ChAnim->setChecked(false);
+        return turns * 0.5; // long turns, so that every number moves
+    };
+    Window->ChAnim->setChecked(true);
+    while (Window->ChAnim->isChecked())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_GE(turns, 6) << "the fields were looked at after four turns";
 }

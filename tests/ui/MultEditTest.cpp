@@ -220,7 +220,9 @@ TEST_F(MultEditTest, EveryKeyStepOnTheSliderIsReportedOnce) {
     }
 }
 
-TEST_F(MultEditTest, TheNumberIsPaintedAtOnce) {
+// The number is painted with the next round of pending events, not at once: one paint of the
+// window per change of many numbers.
+TEST_F(MultEditTest, TheNumberIsPaintedWithThePendingEvents) {
     TMultEdit& mu = ShownAt(128);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Parent.get()));
     struct PaintCounter : QObject {
@@ -232,7 +234,10 @@ TEST_F(MultEditTest, TheNumberIsPaintedAtOnce) {
     } counter;
     mu.Edit->installEventFilter(&counter);
     mu.SetValue(5);
-    EXPECT_GE(counter.Paints, 1);
+    mu.SetValue(6);
+    EXPECT_EQ(counter.Paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 1);
 }
 
 TEST_F(MultEditTest, ControlsThatOutliveTheSliderEditNoLongerReachIt) {
