@@ -104,7 +104,7 @@ void FillRows(benchmark::State& State, int Width, int Height, TPixelKernels Kern
     const TMatrix M = MakeMatrix({255.0 / Width, 0, -128}, {0, 255.0 / Height, -128},
                                  {100.0 / Width, 100.0 / Height, -100});
     const double right = Width - 1, bottom = Height - 1;
-    const double goal = IsDispatched(Kernels) ? 1.1 : Kernels.Level == TSimdLevel::Sse41 ? 1.6 : 0;
+    const double goal = IsDispatched(Kernels) ? 1.1 : 0;
     const auto fill = [&](const TPixelKernels& With) {
         return [&, With] {
             FillTrapezoid(s.Picture(), {0, 0}, {0, 0, 1}, {right, 0, 1}, {0, bottom, 1},

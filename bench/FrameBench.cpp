@@ -4,10 +4,12 @@
 #include "Baseline.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/ProcessMessages.h"
 #include "ui/FoCube.h"
 
 #include <QApplication>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -57,10 +59,26 @@ void DrawAll(benchmark::State& State, int Width, int Height) {
     State.counters["x_memset"] = times.Ratio();
 }
 
+// Work on the window, which runs the pending events that paint what it changed, against a whole
+// frame of the same size. The box is painted after every whole frame, untimed, so that the work
+// does not pay for the frame's painting.
+void AgainstDrawAll(benchmark::State& State, TFoCube& Window, int Width,
+                    const std::function<void()>& Work, double Goal) {
+    const TTimes times = TimeInTurn(
+        State,
+        [&] {
+            Work();
+            ProcessMessages();
+        },
+        [&] { Window.DrawAll(); }, [&] { Window.BxBig->repaint(); });
+    if (LargeBox(Width))
+        SetGoal(State, "x_DrawAll", times.Ratio(), Goal);
+    else
+        State.counters["x_DrawAll"] = times.Ratio();
+}
+
 // The pointer moves to and fro inside the main view with no colour fixed: the side views follow
-// it, and the colour under it is picked and shown. The move pays for painting what it changed:
-// the pending events run within it. The box is painted after every whole frame, untimed, so that
-// a move does not pay for the frame's painting.
+// it, and the colour under it is picked and shown.
 void MouseMove(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
@@ -69,39 +87,25 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
     const TPoint points[2] = {{window->BoxCentre.X + reach, window->BoxCentre.Y + reach / 2},
                               {window->BoxCentre.X - reach / 2, window->BoxCentre.Y - reach}};
     int next = 0;
-    const TTimes times = TimeInTurn(
-        State,
+    AgainstDrawAll(
+        State, *window, Width,
         [&] {
             window->Fixed = false;
             const TPoint p = points[next++ % 2];
             window->BxBigMouseMove(Qt::NoButton, p.X, p.Y);
-            QApplication::processEvents();
         },
-        [&] { window->DrawAll(); }, [&] { window->BxBig->repaint(); });
-    if (LargeBox(Width))
-        SetGoal(State, "x_DrawAll", times.Ratio(), 0.45);
-    else
-        State.counters["x_DrawAll"] = times.Ratio();
+        0.45);
 }
 
-// One turn of the animation's loop: the steps, the transform, the frame, the markers, the four
-// slider writes, and the pending events, which paint and flush it all.
+// One turn of the animation's loop: the steps, the transform, the frame, the markers and the four
+// slider writes; the pending events then paint it all.
 void AnimationTurn(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
         return;
     window->Busy = true; // as in the loop: the slider handlers leave the writes alone
-    const TTimes times = TimeInTurn(
-        State,
-        [&] {
-            window->AnimationTurn(1);
-            QApplication::processEvents();
-        },
-        [&] { window->DrawAll(); }, [&] { window->BxBig->repaint(); });
-    if (LargeBox(Width))
-        SetGoal(State, "x_DrawAll", times.Ratio(), 1.3);
-    else
-        State.counters["x_DrawAll"] = times.Ratio();
+    AgainstDrawAll(
+        State, *window, Width, [&] { window->AnimationTurn(1); }, 1.3);
 }
 
 const struct {

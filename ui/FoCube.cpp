@@ -135,9 +135,6 @@ void TFoCube::CreateControls() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, [this] { CopyPicture(); });
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-
     PaRgb = new TPanel(Panel, true);
     PaRgb->setGeometry(12, 336, 77, 41);
     PaHsl = new TPanel(Panel, true);
@@ -321,6 +318,10 @@ void TFoCube::PanelClick() {
 }
 
 void TFoCube::BxAktDblClick() {
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    }
     ColorDialog1->setCurrentColor(TCanvas::ToQColor(CurRGB));
     Fixed = true;
     InDialog = true;

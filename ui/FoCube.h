@@ -42,7 +42,8 @@ class TFoCube : public QWidget, public TCubeState {
     QCheckBox* ChGitt;
     QCheckBox* ChAnim;
     QPushButton* BuFoc;
-    QColorDialog* ColorDialog1;
+    // Made when first opened: its style's icons cost a good part of the start-up.
+    QColorDialog* ColorDialog1 = nullptr;
     TPanel* PaRgb;
     TPanel* PaHsl;
     TPanel* PaCub;
