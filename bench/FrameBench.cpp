@@ -21,6 +21,9 @@ const int Sizes[][2] = {{700, 565}, {1920, 1080}, {3840, 2160}};
 std::unique_ptr<TFoCube> WindowWithBox(int Width, int Height) {
     auto window = std::make_unique<TFoCube>();
     window->show();
+    // Once shown, the window centres itself on the screen, shrunk to it; the box is sized after.
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
     window->WMExitSizeMove();
     // The box is the client area less the column of controls and a margin of 4 all round.
     window->resize(Width + 8 + window->Panel->width(), Height + 8);

@@ -23,9 +23,13 @@ TMatrix MakeMatrix(const TVect& r0, const TVect& r1, const TVect& r2) {
 }
 
 double PlaneZ(const TMatrix& M, double x, double y, double w) {
-    if (M[2][2] == 0)
+    return PlaneZ(M[2], x, y, w);
+}
+
+double PlaneZ(const TVect& Row, double x, double y, double w) {
+    if (Row.z == 0)
         return 0;
-    return (w - M[2][0] * x - M[2][1] * y) / M[2][2];
+    return (w - Row.x * x - Row.y * y) / Row.z;
 }
 
 TVect MatVect(const TMatrix& M, const TVect& v) {

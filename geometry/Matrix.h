@@ -33,6 +33,8 @@ TMatrix MakeMatrix(const TVect& r0, const TVect& r1, const TVect& r2);
 // The depth z at which row 2 of M . (x, y, z) equals w; exactly 0 for a plane parallel to the
 // depth axis (M[2][2] == 0).
 double PlaneZ(const TMatrix& M, double x, double y, double w);
+// The same for the plane's row alone.
+double PlaneZ(const TVect& Row, double x, double y, double w);
 
 TVect MatVect(const TMatrix& M, const TVect& v);
 TMatrix MatMul(const TMatrix& A, const TMatrix& B);

@@ -20,8 +20,8 @@ bool TFoCube::ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const {
 bool TFoCube::FaceColorAt(int F, int32_t DX, int32_t DY, const TMatrix& M, TPackedColor& C) const {
     const int a = (F + 2) % 3; // the cube axis that is constant on the face
     const double W = CubeCorners[CubeFaces[F][0]][a];
-    // Only row 2 of the plane matrix matters to PlaneZ: the row of M that gives axis a.
-    const double Z = PlaneZ(MakeMatrix({}, {}, M[a]), DX, DY, W);
+    // The face's plane is the row of M that gives axis a.
+    const double Z = PlaneZ(M[a], DX, DY, W);
     return ColorAt(MakeVect(DX, DY, Z), M, C);
 }
 

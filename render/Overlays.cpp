@@ -42,12 +42,11 @@ void TFoCube::DrawOutline(TCanvas& Canvas, TPoint Centre, std::span<const TVect>
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clSilver;
     Canvas.Pen.Style = TPenStyle::Solid;
-    const auto at = [&](const TVect& p, auto draw) {
-        (Canvas.*draw)(Centre.X + RoundToInt(p.x), Centre.Y + RoundToInt(p.y));
-    };
-    at(Points.back(), &TCanvas::MoveTo);
+    const auto x = [&](const TVect& p) { return Centre.X + RoundToInt(p.x); };
+    const auto y = [&](const TVect& p) { return Centre.Y + RoundToInt(p.y); };
+    Canvas.MoveTo(x(Points.back()), y(Points.back()));
     for (const TVect& p : Points)
-        at(p, &TCanvas::LineTo);
+        Canvas.LineTo(x(p), y(p));
 }
 
 void TFoCube::DrawMark(TCanvas& Canvas, TPoint Centre, const TVect& v) {

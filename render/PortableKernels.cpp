@@ -20,7 +20,7 @@ uint32_t Low32(double n) {
 
 // Signed 32-bit fixed point kept in unsigned form, so that the per-pixel additions wrap around
 // instead of overflowing.
-uint32_t Fixed(double v) {
+uint32_t FixedPoint(double v) {
     return uint32_t(RoundToInt(v));
 }
 
@@ -69,8 +69,8 @@ void SetUpRowsPortable(const TTrapezoidRows& T, double FirstRow, int32_t Rows, d
         span.Count = int32_t(xe - xs) + 1;
         const uint32_t skipped = Low32(xs - xl);
         for (int ch = 0; ch < 3; ++ch) {
-            span.Step[ch] = Fixed((t * T.F[ch] + T.E[ch]) * W);
-            span.Acc[ch] = Fixed(t * T.H[ch] + T.G[ch]) + skipped * span.Step[ch];
+            span.Step[ch] = FixedPoint((t * T.F[ch] + T.E[ch]) * W);
+            span.Acc[ch] = FixedPoint(t * T.H[ch] + T.G[ch]) + skipped * span.Step[ch];
         }
     }
 }

@@ -30,7 +30,7 @@ template <class Ops> struct TRowLanes {
     static D Set(double V) { return Ops::Set(V); }
 
     // Round into a 32-bit integer as RoundToInt does: saturated, NaN to 0.
-    static typename Ops::I Fixed(D V) {
+    static typename Ops::I FixedPoint(D V) {
         const D r = Ops::Round(V);
         const D clamped =
             Ops::Min(Set(2147483647.0), Ops::Max(Set(-2147483648.0), Ops::KeepOrdered(r)));
@@ -74,10 +74,12 @@ template <class Ops> struct TRowLanes {
         // Unrolled, the fields stay in registers on their way to the stores.
 #pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
-            const auto step = Fixed(Ops::Mul(Ops::Add(Ops::Mul(t, Set(T.F[ch])), Set(T.E[ch])), w));
+            const auto step =
+                FixedPoint(Ops::Mul(Ops::Add(Ops::Mul(t, Set(T.F[ch])), Set(T.E[ch])), w));
             fields[5 + ch] = step;
-            fields[2 + ch] = Ops::AddInt(Fixed(Ops::Add(Ops::Mul(t, Set(T.H[ch])), Set(T.G[ch]))),
-                                         Ops::MulInt(skip, step));
+            fields[2 + ch] =
+                Ops::AddInt(FixedPoint(Ops::Add(Ops::Mul(t, Set(T.H[ch])), Set(T.G[ch]))),
+                            Ops::MulInt(skip, step));
         }
         Ops::StoreSpans(fields, Out);
         return true;

@@ -62,6 +62,7 @@ TEST(Matrix, PlaneZ) {
     EXPECT_EQ(PlaneZ(MakeMatrix({}, {}, {0, 0, 2}), 5, 7, 10), 5);
     EXPECT_EQ(PlaneZ(MakeMatrix({}, {}, {1, 1, 0}), 5, 7, 10), 0);
     EXPECT_EQ(PlaneZ(MakeMatrix({}, {}, {1, 2, 4}), 1, 1, 11), 2);
+    EXPECT_EQ(PlaneZ(MakeVect(1, 2, 4), 1, 1, 11), 2) << "the row alone";
 }
 
 TEST(Matrix, LerpAndSwap) {
