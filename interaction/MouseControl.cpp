@@ -183,7 +183,7 @@ bool TFoCube::WheelTurned(QWheelEvent* Event) {
         return true;
     if (zoom) {
         // The zoom and the speed reach their bounds long before this many steps.
-        for (int i = 0; i < std::min(std::abs(int64_t(notches)), int64_t(64)); ++i)
+        for (int i = 0; i < std::min(std::abs(notches), 64); ++i)
             PlusMinus(notches > 0);
         return true;
     }

@@ -1,18 +1,7 @@
 // The shaded fill's set-up per row with AVX-512: eight rows at a time, where the CPU has it.
+#include "render/x86/Avx512Intrinsics.h"
 #include "render/x86/RowLanes.h"
 #include "render/x86/X86Kernels.h"
-
-// GCC 12 takes the undefined pass-through lanes of its own AVX-512 intrinsics for uninitialised
-// variables (fixed in GCC 13).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#else
-#include <immintrin.h>
-#endif
 
 namespace {
 
