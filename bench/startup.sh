@@ -10,6 +10,17 @@
 # its first fill. The launcher reads the same clock just before the exec.
 set -euo pipefail
 
+# A desktop has a session bus, and the toolkit's accessibility bridge asks it whether a screen
+# reader listens; without one, D-Bus would launch a bus for each program, and the program would be
+# timed with it.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    if ! command -v dbus-run-session >/dev/null; then
+        echo "startup.sh: dbus-run-session is missing (package dbus-daemon)" >&2
+        exit 1
+    fi
+    exec dbus-run-session -- "$0" "$@"
+fi
+
 runs=${1:-15}
 goal=1.30
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -207,7 +218,8 @@ echo "Resident memory (VmRSS of /proc/<pid>/status), Xvfb 4096x2400x24 with open
 printf '%-16s %-10s %-10s %8s %8s %8s %8s %8s   %s\n' "" window box VmRSS picture screen \
     backing rest "RssAnon RssFile RssShmem"
 # The picture Bmp is 24-bit (rows padded to 4 bytes), the box's screen image and the window's
-# backing store (xcb, depth 24) are 32-bit.
+# backing store (xcb, depth 24) are 32-bit. From a megabyte on, the program's two images take
+# whole 2 MiB pages.
 report_memory() {
     local label=$1
     shift
@@ -224,13 +236,17 @@ report_memory() {
         split(size, d, "x")
         return perpixel == 3 ? int((d[1] * 24 + 31) / 32) * 4 * d[2] : 4 * d[1] * d[2]
     }
+    function paged(b,   page) {
+        page = 2 * 1024 * 1024
+        return b >= page / 2 ? int((b + page - 1) / page) * page : b
+    }
     BEGIN {
         split(rss, kb, " ")
         mib = 1024 * 1024
         window = px(details, "window")
         box = (details ~ /box=/) ? px(details, "box") : ""
         picture = (details ~ /picture=/) ? px(details, "picture") : ""
-        p = bytes(picture, 3); s = bytes(box, 4); w = bytes(window, 4)
+        p = paged(bytes(picture, 3)); s = paged(bytes(box, 4)); w = bytes(window, 4)
         total = kb[1] * 1024
         printf "%-16s %-10s %-10s %8.1f %8.1f %8.1f %8.1f %8.1f   %.1f %.1f %.1f\n", label,
             window, (box == "" ? "-" : box), total / mib, p / mib, s / mib, w / mib,

@@ -1,5 +1,7 @@
 #include "platform/PaintBox.h"
 
+#include "platform/LargeImage.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -35,11 +37,17 @@ void TPaintBox::ScreenChanged(const QRect& R) {
 }
 
 void TPaintBox::MatchScreenToDevice() {
-    if (ScreenImage.size() == DeviceSize())
-        return;
-    ScreenImage = QImage(DeviceSize(), QImage::Format_RGB32);
-    ScreenImage.fill(Qt::white);
-    ScreenStale = true;
+    if (ScreenImage.size() != DeviceSize()) {
+        ScreenImage = LargeImage(DeviceSize(), QImage::Format_RGB32);
+        ScreenBlank = true;
+        ScreenStale = true;
+    }
+    // A box not yet shown leaves its image unwritten: the size it has before the window's first
+    // layout is never on the screen, and whitening it would only cost time at start.
+    if (ScreenBlank && isVisible()) {
+        ScreenImage.fill(Qt::white);
+        ScreenBlank = false;
+    }
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*) {

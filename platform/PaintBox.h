@@ -48,6 +48,7 @@ class TPaintBox : public QWidget {
     QImage ScreenImage;
     QRegion OwnDrawing; // parts scheduled for repaint by the program's own drawing
     bool ScreenStale = true;
+    bool ScreenBlank = true; // made for a new size and not yet whitened
     bool PaintHandlerQueued = false;
 
     void QueuePaintHandler();

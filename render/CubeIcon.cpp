@@ -5,14 +5,15 @@
 #include "scene/SectionPolygon.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
 
-// The faces turned towards the viewer, filled onto a picture of the given background.
-QImage FrontFaces(TCubeState& cube, int Size, Qt::GlobalColor Background) {
+// The faces turned towards the viewer, filled onto a grey background of the given byte.
+QImage FrontFaces(TCubeState& cube, int Size, uint8_t Background) {
     QImage picture(Size, Size, QImage::Format_BGR888);
-    picture.fill(Background);
+    std::memset(picture.bits(), Background, size_t(picture.sizeInBytes()));
     const TPixelView view{picture.bits(), picture.bytesPerLine(), Size, Size};
     TVect face[4], corners[4];
     for (int f = 0; f < 6; ++f) {
@@ -40,12 +41,16 @@ QImage RenderCubeIcon(int Size) {
     cube.CalcTransform();
 
     // A pixel is the cube's where a black and a white background give the same colour.
-    const QImage onBlack = FrontFaces(cube, Size, Qt::black);
-    const QImage onWhite = FrontFaces(cube, Size, Qt::white);
-    QImage icon = onBlack.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            if (onBlack.pixel(x, y) != onWhite.pixel(x, y))
-                icon.setPixel(x, y, qRgba(0, 0, 0, 0));
+    const QImage onBlack = FrontFaces(cube, Size, 0x00);
+    const QImage onWhite = FrontFaces(cube, Size, 0xFF);
+    QImage icon(Size, Size, QImage::Format_ARGB32);
+    for (int y = 0; y < Size; ++y) {
+        const uchar* black = onBlack.constScanLine(y);
+        const uchar* white = onWhite.constScanLine(y);
+        auto* pixel = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < Size; ++x, black += 3, white += 3)
+            pixel[x] = std::memcmp(black, white, 3) == 0 ? qRgb(black[2], black[1], black[0])
+                                                         : qRgba(0, 0, 0, 0);
+    }
     return icon;
 }

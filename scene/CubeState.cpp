@@ -1,6 +1,7 @@
 #include "scene/CubeState.h"
 
 #include "geometry/Numbers.h"
+#include "platform/LargeImage.h"
 #include "scene/CubeTables.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ void TCubeState::CalcViewGeometry(int32_t ClientWidth, int32_t ClientHeight) {
     BmpWidth = int32_t(2 * w);
     BmpHeight = int32_t(2 * h);
     if (Bmp.width() != BmpWidth || Bmp.height() != BmpHeight)
-        Bmp = BmpWidth > 0 && BmpHeight > 0 ? QImage(BmpWidth, BmpHeight, QImage::Format_BGR888)
-                                            : QImage();
+        Bmp = LargeImage(QSize(BmpWidth, BmpHeight), QImage::Format_BGR888);
     BmpStride = BmpHeight >= 2 ? int32_t(Bmp.constScanLine(1) - Bmp.constScanLine(0)) : 0;
     MaxRadius = int32_t(std::min(w, h));
     const int64_t radicand = 3 * w * w + 3 * h * h + 2 * w * h;

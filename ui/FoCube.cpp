@@ -59,8 +59,10 @@ void TFoCube::CreateControls() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
+    // Desktops take larger icons from the installed theme; the window's own stay small, as each
+    // is painted at start.
     QIcon icon;
-    for (const int size : {32, 64, 256})
+    for (const int size : {32, 64})
         icon.addPixmap(QPixmap::fromImage(RenderCubeIcon(size)));
     setWindowIcon(icon);
     setAutoFillBackground(true);

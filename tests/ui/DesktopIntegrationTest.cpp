@@ -80,6 +80,13 @@ TEST(CubeIcon, TrueColoursOnATransparentBackground) {
     ASSERT_EQ(icon.size(), QSize(64, 64));
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
+    // Seen from above the green face: the red face on top, the green one in front.
+    const QRgb top = icon.pixel(32, 20), front = icon.pixel(20, 32);
+    EXPECT_EQ(qRed(top), 255);
+    EXPECT_LT(qBlue(top), 255);
+    EXPECT_EQ(qGreen(front), 255);
+    EXPECT_LT(qRed(front), 255);
+    EXPECT_LT(qBlue(front), 255);
     int opaque = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
