@@ -1,5 +1,6 @@
 #include "platform/PaintBox.h"
 
+#include "platform/ImageBlit.h"
 #include "platform/LargeImage.h"
 
 #include <QKeyEvent>
@@ -65,10 +66,11 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
     // The screen image holds device pixels; each lands on exactly one pixel of the screen.
     const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
-    for (const QRect& r : Event->region())
-        painter.drawImage(
-            QRectF(r), ScreenImage,
-            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (!BlitOpaqueImage(painter, ScreenImage, Event->region(), ratio))
+        for (const QRect& r : Event->region())
+            painter.drawImage(
+                QRectF(r), ScreenImage,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
