@@ -182,9 +182,7 @@ bool TFoCube::WheelTurned(QWheelEvent* Event) {
     if (notches == 0)
         return true;
     if (zoom) {
-        // The zoom and the speed reach their bounds long before this many steps.
-        for (int i = 0; i < std::min(std::abs(notches), 64); ++i)
-            PlusMinus(notches > 0);
+        PlusMinusTimes(notches);
         return true;
     }
     bool handled = false;
@@ -208,9 +206,14 @@ bool TFoCube::Pinched(QNativeGestureEvent* Event) {
     PinchSteps += steps;
     const double whole = std::trunc(PinchSteps);
     PinchSteps -= whole;
-    for (int i = 0; i < std::min(std::abs(whole), 64.0); ++i)
-        PlusMinus(whole > 0);
+    PlusMinusTimes(whole);
     return true;
+}
+
+void TFoCube::PlusMinusTimes(double Steps) {
+    // The zoom and the speed reach their bounds long before this many steps.
+    for (int i = 0; i < std::min(std::abs(Steps), 64.0); ++i)
+        PlusMinus(Steps > 0);
 }
 
 void TFoCube::FormMouseWheel(int WheelDelta, bool& Handled) {

@@ -112,9 +112,9 @@ void TFoCube::CreateControls() {
     ChAnim->setGeometry(48, 0, 77, 17);
     ChAnim->setAccessibleName(ChAnim->text());
     // The loop starts once the click is done, so that the box shows its tick while it runs; a
-    // click that unticks the box ends the loop from inside it, as it comes. A timer starts it, not
-    // a posted call: inside the handling of a posted call the loop's own round of pending events
-    // would run no posted events, the window's paints among them.
+    // click that unticks the box ends the loop from inside it, as it comes. Started from a posted
+    // call, the loop lets posted events run itself (ProcessMessages), the window's paints among
+    // them.
     connect(ChAnim, &QCheckBox::toggled, this, [this](bool Checked) {
         if (Checked)
             QMetaObject::invokeMethod(

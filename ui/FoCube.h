@@ -133,6 +133,8 @@ class TFoCube : public QWidget, public TCubeState {
     // Keypad plus or minus: zoom in or out, or while the animation runs, double or halve its
     // speed. Ctrl with plus or minus, Ctrl with the wheel and a pinch do the same.
     void PlusMinus(bool Plus);
+    // Steps presses of plus (or, negative, of minus), at most 64 of them.
+    void PlusMinusTimes(double Steps);
     void PanelClick();
     void BxAktDblClick();
     // The colour shown in the swatch to the clipboard as "#RRGGBB" (Ctrl+C).

@@ -61,6 +61,7 @@ TMultEdit::TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, 
     Connections[0] = QObject::connect(edit, &QLineEdit::textChanged, [this] { EditChange(); });
     Connections[1] = QObject::connect(edit, &TDblClickEdit::DblClick, [this] { EditDblClick(); });
     Edit->setFrame(false);
+    ShowWholeNumbers(Edit);
 
     Connections[2] = QObject::connect(Slider, &TTrackBar::Change, [this] { SliderChange(); });
     Slider->ShowsNegated = true;
@@ -102,7 +103,6 @@ void TMultEdit::Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height) 
         SetBounds(Edit, editLeft, editTop, EditWidth, EditHeight);
         SetBounds(Slider, Left, editTop + EditHeight, Width, Top + Height - editTop - EditHeight);
     }
-    ShowWholeNumbers(Edit);
     SetTicks();
 }
 
