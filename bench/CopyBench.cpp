@@ -18,7 +18,8 @@ void CopyPicture(benchmark::State& State, int Width, int Height, TPixelKernels K
     QImage screen(Width, Height, QImage::Format_RGB32);
     std::vector<uint8_t> copy(size_t(picture.sizeInBytes()));
     const TTimes times = TimeInTurn(
-        State, [&] { CopyPictureToScreen(picture, screen, picture.rect(), Kernels.ConvertRow); },
+        State,
+        [&] { CopyPictureToScreen(picture, screen, picture.rect(), {}, Kernels.ConvertRow); },
         [&] { std::memcpy(copy.data(), picture.constBits(), copy.size()); });
     State.counters["ns_per_px"] = times.Work / (double(Width) * Height) * 1e9;
     if (IsDispatched(Kernels))

@@ -1,6 +1,7 @@
 // The animation: a loop, started right after the check box is ticked, that tilts, turns and rolls
-// the cube and moves the sections, draws a frame and lets pending events run, until the box is
-// unchecked.
+// the cube and moves the sections, composes a frame and lets pending events run, the frame's paint
+// among them, until the box is unchecked. It keeps to the display's pace and sleeps while the
+// window is not on the screen.
 #include "interaction/Animation.h"
 
 #include "geometry/Numbers.h"
@@ -10,6 +11,9 @@
 #include "ui/MultEdit.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <numbers>
@@ -19,6 +23,20 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double Degree = pi / 180;
 constexpr double TurnPerFrame = 0.0036651914291880921; // 0.21 degrees
+
+// Not minimised and exposed: mapped, on the workspace shown, and on Wayland given frames.
+bool OnScreen(const QWidget& Window) {
+    const QWindow* handle = Window.windowHandle();
+    return !Window.isMinimized() && handle && handle->isExposed();
+}
+
+// The display's refresh period. Widgets get no signal per frame on this toolkit's X11 backend,
+// so the loop keeps time itself; 60 Hz where the screen does not tell.
+double RefreshPeriod(const QWidget& Window) {
+    const QScreen* screen = Window.screen();
+    const double rate = screen ? screen->refreshRate() : 0;
+    return 1 / (rate >= 20 ? rate : 60.0);
+}
 
 } // namespace
 
@@ -54,14 +72,25 @@ void TFoCube::ChAnimClick() {
     AnimSpeed = 1;
     Busy = ChAnim->isChecked();
     walk.AnimZ = PosToStep(CutZ);
-    // Each turn moves as far as the time the turn before it took: the frame, putting it on the
-    // screen and the pending events, whatever they cost on this machine at this size.
+    const auto running = [this] { return ChAnim->isChecked(); };
+    // Each turn moves as far as the clock went on since the turn before it, so that the cube
+    // turns at one pace whatever a turn costs on this machine at this size.
     double turnStart = AnimClock();
-    while (ChAnim->isChecked()) {
+    while (running()) {
+        if (!OnScreen(*this)) {
+            // Nobody sees the frames: sleep until the window is back, then go on with one
+            // ordinary step instead of a leap over the time away.
+            ProcessMessagesWhile([&] { return running() && !OnScreen(*this); });
+            turnStart = AnimClock() - RefreshPeriod(*this);
+            continue;
+        }
+        QElapsedTimer frame;
+        frame.start();
         const double now = AnimClock();
         AnimationTurn(TurnScale(AnimSpeed, now - turnStart));
         turnStart = now;
         ProcessMessages();
+        ProcessMessagesFor(RefreshPeriod(*this) - double(frame.nsecsElapsed()) / 1e9, running);
     }
 }
 
@@ -103,7 +132,6 @@ void TFoCube::AnimationTurn(double Scale) {
     MuCub[2]->SetValue(RoundToInt(Rota / Degree));
     CalcTransform();
     Redraw();
-    DrawMarkers();
 }
 
 void TFoCube::FormClose() {

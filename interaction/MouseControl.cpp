@@ -4,7 +4,9 @@
 #include "interaction/MouseControl.h"
 
 #include "geometry/Numbers.h"
+#include "interaction/Animation.h"
 #include "platform/TrackBar.h"
+#include "render/OverlayShapes.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
 
@@ -64,10 +66,12 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
     if (ChAnim->isChecked() || !CanDraw())
         return;
     const int32_t DX = X - BoxCentre.X, DY = Y - BoxCentre.Y;
-    OverTickX = TickXTop.Contains(X, Y) || TickXBottom.Contains(X, Y);
-    OverTickY = TickYLeft.Contains(X, Y) || TickYRight.Contains(X, Y);
-    OverTickZL = TickZLeft.Contains(X, Y);
-    OverTickZR = TickZRight.Contains(X, Y);
+    const TOverlays overlays = OverlaysOf(*this);
+    const auto over = [&](TTickKind Kind) { return overlays.Ticks[Kind].HitArea.Contains(X, Y); };
+    OverTickX = over(TickXTop) || over(TickXBottom);
+    OverTickY = over(TickYLeft) || over(TickYRight);
+    OverTickZL = over(TickZLeft);
+    OverTickZR = over(TickZRight);
     const double ax = DX - MainCorners[7].x, ay = DY - MainCorners[7].y;
     OverApex = ax * ax + ay * ay < 25 * MarkScale * MarkScale;
     if (Shift & Qt::RightButton)
@@ -156,7 +160,7 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
         } else {
             Fixed = !Fixed;
             if (Fixed)
-                DrawDot(BoxCanvas(), X, Y);
+                SetMark(FixedMark, TPoint{X, Y});
             else
                 Redraw(); // removes the mark; Busy keeps the current colour
         }
@@ -212,8 +216,20 @@ bool TFoCube::Pinched(QNativeGestureEvent* Event) {
 
 void TFoCube::PlusMinusTimes(double Steps) {
     // The zoom and the speed reach their bounds long before this many steps.
-    for (int i = 0; i < std::min(std::abs(Steps), 64.0); ++i)
-        PlusMinus(Steps > 0);
+    const int count = int(std::min(std::abs(Steps), 64.0));
+    if (count == 0)
+        return;
+    const bool plus = Steps > 0;
+    if (ChAnim->isChecked()) {
+        for (int i = 0; i < count; ++i)
+            AnimSpeed = ScaledAnimSpeed(AnimSpeed, plus ? 2 : 0.5);
+        return;
+    }
+    // A burst of steps (a wheel turned with Ctrl, a pinch) is drawn once.
+    double zoom = Zoom;
+    for (int i = 0; i < count; ++i)
+        zoom = plus ? std::min(zoom * 1.04, ZoomBound()) : std::max(zoom / 1.04, 1.0);
+    SetZoom(true, zoom);
 }
 
 void TFoCube::FormMouseWheel(int WheelDelta, bool& Handled) {

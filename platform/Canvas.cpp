@@ -25,8 +25,6 @@ void SetUpPen(QPainter& painter, const TPen& pen, TColor background) {
         painter.setBackground(TCanvas::ToQColor(background));
     }
     painter.setPen(qpen);
-    if (pen.Mode == TPenMode::NotXor)
-        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
 }
 
 // The target as bytes, for the formats whose thin lines and rectangles are drawn by our own code.
@@ -43,19 +41,13 @@ std::optional<TRasterPicture> RasterOf(QImage& Image) {
 
 } // namespace
 
-TCanvas::TCanvas(QImage* Target, DrawnHandler OnDrawn)
-    : Image(Target), OnDrawn(std::move(OnDrawn)) {
+TCanvas::TCanvas(QImage* Target) : Image(Target) {
     Font.setFamily(QStringLiteral("Arial"));
     Font.setPixelSize(11);
 }
 
 QColor TCanvas::ToQColor(TColor Color) {
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-}
-
-void TCanvas::Drawn(const QRect& R) const {
-    if (OnDrawn)
-        OnDrawn(R);
 }
 
 void TCanvas::MoveTo(int X, int Y) {
@@ -68,7 +60,7 @@ void TCanvas::LineTo(int X, int Y) {
     if (!Ready() || Pen.Style == TPenStyle::Clear)
         return;
     const auto raster = RasterOf(*Image);
-    if (raster && Pen.Width == 1 && Pen.Mode == TPenMode::Copy) {
+    if (raster && Pen.Width == 1) {
         RasterLine(*raster, from.x(), from.y(), PenPos.x(), PenPos.y(), Pen.Color,
                    Pen.Style == TPenStyle::Dot ? &BrushColor : nullptr);
     } else {
@@ -76,34 +68,6 @@ void TCanvas::LineTo(int X, int Y) {
         SetUpPen(painter, Pen, BrushColor);
         painter.drawLine(from, PenPos);
     }
-    const int margin = Pen.Width + 1;
-    Drawn(QRect(from, PenPos).normalized().adjusted(-margin, -margin, margin, margin));
-}
-
-void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
-    PaintShape(X1, Y1, X2, Y2, true);
-}
-
-void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-    PaintShape(X1, Y1, X2, Y2, false);
-}
-
-void TCanvas::PaintShape(int X1, int Y1, int X2, int Y2, bool Round) {
-    if (!Ready())
-        return;
-    const QRect bounds = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).normalized();
-    // A pen runs along the inside of the bounds; without one the brush fills them all.
-    const QRect shape = Pen.Style == TPenStyle::Clear ? bounds : bounds.adjusted(0, 0, -1, -1);
-    {
-        QPainter painter(Image);
-        SetUpPen(painter, Pen, BrushColor);
-        painter.setBrush(ToQColor(BrushColor));
-        if (Round)
-            painter.drawEllipse(shape);
-        else
-            painter.drawRect(shape);
-    }
-    Drawn(bounds.adjusted(-1, -1, 1, 1));
 }
 
 void TCanvas::FillRect(const QRect& R, TColor Color) {
@@ -115,12 +79,11 @@ void TCanvas::FillRect(const QRect& R, TColor Color) {
         QPainter painter(Image);
         painter.fillRect(R, ToQColor(Color));
     }
-    Drawn(R);
 }
 
-void TCanvas::TextOut(int X, int Y, const QString& Text) {
+QRect TCanvas::TextOut(int X, int Y, const QString& Text) {
     if (!Ready())
-        return;
+        return QRect();
     const QImage& label = TextImage(Text);
     int left = X;
     if ((TextAlign & TA_CENTER) == TA_CENTER)
@@ -133,7 +96,7 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
         QPainter painter(Image);
         painter.drawImage(box.topLeft(), label);
     }
-    Drawn(box);
+    return box;
 }
 
 const QImage& TCanvas::TextImage(const QString& Text) {

@@ -1,7 +1,6 @@
-// A drawing surface with the state the program's line work relies on: pen colour, style, width
-// and mode (copy or not-xor), brush colour, font and text alignment. Lines leave out their last
-// pixel, texts stand on an opaque box of the brush colour. Each operation paints into the target
-// image at once and reports the touched rectangle, so that a widget can repaint just that.
+// A drawing surface over an image with the state the program's line work relies on: pen colour,
+// style and width, brush colour, font and text alignment. Lines leave out their last pixel, texts
+// stand on an opaque box of the brush colour. Each operation paints into the image at once.
 #pragma once
 
 #include <QFont>
@@ -9,7 +8,6 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // Colours as 0x00BBGGRR, the same packing as the program's colour values.
@@ -19,7 +17,6 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
 enum class TPenStyle { Solid, Dot, Clear };
-enum class TPenMode { Copy, NotXor };
 
 // Text alignment flags: horizontal left 0, right 2, centre 6; vertical top 0, bottom 8.
 enum TTextAlign : int {
@@ -34,14 +31,11 @@ struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = TPenStyle::Solid;
     int Width = 1;
-    TPenMode Mode = TPenMode::Copy;
 };
 
 class TCanvas {
   public:
-    using DrawnHandler = std::function<void(const QRect&)>;
-
-    explicit TCanvas(QImage* Target = nullptr, DrawnHandler OnDrawn = {});
+    explicit TCanvas(QImage* Target = nullptr);
     void SetTarget(QImage* Target) { Image = Target; }
 
     TPen Pen;
@@ -51,11 +45,9 @@ class TCanvas {
 
     void MoveTo(int X, int Y);
     void LineTo(int X, int Y);
-    // The ellipse inside the rectangle whose right and bottom edges lie outside it.
-    void Ellipse(int X1, int Y1, int X2, int Y2);
-    void Rectangle(int X1, int Y1, int X2, int Y2);
     void FillRect(const QRect& R, TColor Color);
-    void TextOut(int X, int Y, const QString& Text);
+    // Returns the rectangle the text's box covers.
+    QRect TextOut(int X, int Y, const QString& Text);
 
     static QColor ToQColor(TColor Color);
 
@@ -69,12 +61,9 @@ class TCanvas {
     };
 
     QImage* Image;
-    DrawnHandler OnDrawn;
     QPoint PenPos;
     std::vector<TTextImage> TextImages;
 
     bool Ready() const { return Image && !Image->isNull(); }
-    void PaintShape(int X1, int Y1, int X2, int Y2, bool Round);
-    void Drawn(const QRect& R) const;
     const QImage& TextImage(const QString& Text);
 };

@@ -1,8 +1,8 @@
-// Composing the five views into the picture and putting it on the drawing box.
+// Composing the five views into the picture, and asking the drawing box to show what changed.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
 #include "render/FrameTimeText.h"
-#include "render/PictureCopy.h"
+#include "render/OverlayShapes.h"
 #include "render/PixelView.h"
 #include "render/ShadedFill.h"
 #include "scene/SectionPolygon.h"
@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QRegion>
 #include <cstring>
 
 namespace {
@@ -66,6 +65,7 @@ void TFoCube::Redraw() {
 }
 
 void TFoCube::DrawAll() {
+    BxBig->update();
     if (!CanDraw())
         return;
     WhitenPicture();
@@ -74,14 +74,8 @@ void TFoCube::DrawAll() {
     const QRect whole[] = {Bmp.rect()};
     DrawMainCut(whole);
     DrawLabels();
-    CopyPictureToScreen(Bmp, BxBig->Screen(), Bmp.rect());
-    BxBig->ScreenChanged(Bmp.rect());
-    // A box of odd size is a column or a row wider than the picture, and nothing else covers that
-    // strip: a dot drawn there would stay.
-    for (const QRect& strip : QRegion(BxBig->Screen().rect()) - Bmp.rect())
-        BoxCanvas().FillRect(strip, clWhite);
-    DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
-    DrawMarkers();
+    FixedMark.reset();
+    ColorMark.reset();
 }
 
 void TFoCube::WhitenPicture() {
@@ -109,11 +103,19 @@ void TFoCube::RedrawSideViews() {
     DrawMainCut(squares);
     DrawLabels();
     for (const QRect& square : squares) {
-        CopyPictureToScreen(Bmp, BxBig->Screen(), square);
-        BxBig->ScreenChanged(square);
+        // A mark stands on the picture under it: once any of that is new, the mark is gone.
+        for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
+            const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
+            if (ToQRect(bounds).intersects(square)) {
+                UpdateBoxPart(bounds);
+                mark->reset();
+            }
+        }
+        BxBig->UpdateDevicePixels(square);
     }
-    DrawMarkers();
-    DrawMark(BoxCanvas(), BoxCentre, MainCorners[7]);
+    // The x and y ticks of the upper views follow the sections.
+    for (const TRect& band : UpperTickBands(*this))
+        UpdateBoxPart(band);
 }
 
 void TFoCube::DrawMainCut(std::span<const QRect> Within) {
@@ -141,9 +143,6 @@ void TFoCube::DrawCubeViews() {
             DrawOutline(BmpCanvas, CentreUR, face);
         }
     }
-    // The picture of the upper views is new: no x or y tick is on it any more.
-    TickX = NoTick;
-    TickY = NoTick;
 }
 
 void TFoCube::DrawSideCuts() {
@@ -168,7 +167,6 @@ void TFoCube::DrawSideCuts() {
         FillPolygon(view.Centre, polygon, *view.Back);
         DrawEdges(BmpCanvas, view.Centre, corners, view.Axis, true);
     }
-    TickZ = NoTick;
 }
 
 void TFoCube::DrawLabels() {
@@ -188,10 +186,6 @@ void TFoCube::DrawLabels() {
         BmpCanvas.TextOut(label.X, label.Y, QString::fromLatin1(label.Text));
     }
     BmpCanvas.TextAlign = TA_LEFT | TA_TOP;
-}
-
-void TFoCube::BxBigPaint() {
-    Redraw();
 }
 
 void TFoCube::ChGittClick() {

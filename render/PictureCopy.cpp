@@ -2,9 +2,9 @@
 
 #include "render/RowBands.h"
 
-void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRect& R,
+void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRect& R, QPoint Offset,
                          TRowConverter ConvertRow) {
-    const QRect area = R.intersected(Source.rect()).intersected(Target.rect());
+    const QRect area = R.intersected(Source.rect()).intersected(Target.rect().translated(-Offset));
     if (area.isEmpty())
         return;
     // Taken here, once: the bands must not make the images detach.
@@ -14,9 +14,10 @@ void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRect& R,
     InRowBands(area.top(), area.bottom() + 1, qsizetype(area.width()) * area.height(),
                [&](int Top, int Bottom) {
                    for (int y = Top; y < Bottom; ++y)
-                       ConvertRow(source + y * sourceStride + 3 * area.left(),
-                                  reinterpret_cast<uint32_t*>(target + y * targetStride) +
-                                      area.left(),
-                                  area.width());
+                       ConvertRow(
+                           source + y * sourceStride + 3 * area.left(),
+                           reinterpret_cast<uint32_t*>(target + (y + Offset.y()) * targetStride) +
+                               area.left() + Offset.x(),
+                           area.width());
                });
 }

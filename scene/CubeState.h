@@ -9,9 +9,7 @@
 
 #include <QImage>
 #include <cstdint>
-
-// Tick position meaning "no marker of this kind is on the screen".
-inline constexpr int32_t NoTick = -10000;
+#include <optional>
 
 struct TCubeState {
     virtual ~TCubeState() = default;
@@ -54,11 +52,16 @@ struct TCubeState {
     int32_t SmallRadius = 0;
     TPoint CentreUL, CentreUR, CentreLL, CentreLR;
     TRect RectUL, RectUR, RectLL, RectLR;
-    TRect TickYLeft, TickYRight, TickXTop, TickXBottom, TickZLeft, TickZRight;
     bool OverApex = false, DragApex = false, Fixed = false;
     bool OverTickX = false, OverTickY = false, OverTickZL = false, OverTickZR = false;
     bool DragTickX = false, DragTickY = false, DragTickZL = false, DragTickZR = false;
-    int32_t TickX = NoTick, TickY = NoTick, TickZ = NoTick;
+    // Device pixels per logical pixel, whole: dots, ticks and their hit areas keep their size on
+    // screens of a higher pixel density, while the picture is drawn at the device's pixels.
+    int32_t MarkScale = 1;
+    // The dot where a click fixed the colour, and the mark of the colour the panels set, in box
+    // pixels; each stays until the picture under it is composed anew.
+    std::optional<TPoint> FixedMark;
+    std::optional<TPoint> ColorMark;
     double FrameTime = 0;
     double AnimSpeed = 0;
     bool LaidOut = false;

@@ -7,11 +7,13 @@
 #include "ui/MultEdit.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <qpa/qplatformbackingstore.h>
 
 // Runs Action on the next modal dialog that opens, from the event loop that shows it.
 template <typename Action> void WhenModalOpens(Action action) {
@@ -66,8 +68,21 @@ class WindowTest : public testing::Test {
         const QRgb p = Window->Bmp.pixel(x, y);
         return PackColor(qRed(p), qGreen(p), qBlue(p));
     }
-    TPackedColor ScreenColor(int x, int y) const {
-        const QRgb p = Window->BxBig->Screen().pixel(x, y);
+    // The drawing box as the user sees it, at device pixels.
+    QImage BoxShown() const {
+        return Window->BxBig->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // What the window's backing store holds in the box's place: the screen as the program's
+    // partial repaints left it, at device pixels.
+    QImage BoxOnScreen() const {
+        const qreal ratio = Window->devicePixelRatioF();
+        const QImage window = Window->backingStore()->handle()->toImage();
+        const QRect box(Window->BxBig->mapTo(Window.get(), QPoint()) * ratio,
+                        Window->BxBig->DeviceSize());
+        return window.copy(box).convertToFormat(QImage::Format_RGB32);
+    }
+    static TPackedColor ColorOf(const QImage& Image, int x, int y) {
+        const QRgb p = Image.pixel(x, y);
         return PackColor(qRed(p), qGreen(p), qBlue(p));
     }
 };

@@ -25,5 +25,5 @@ void TFoCube::PasteColor() {
 }
 
 void TFoCube::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(BxBig->Screen());
+    QGuiApplication::clipboard()->setImage(BxBig->grab().toImage());
 }

@@ -82,7 +82,9 @@ void TFoCube::CreateControls() {
         const QPoint p = BxBig->DevicePos(e);
         BxBigMouseMove(e->buttons(), p.x(), p.y());
     };
-    BxBig->OnPaint = [this] { BxBigPaint(); };
+    BxBig->OnPaint = [this](QPainter& Painter, const QRegion& Region) {
+        BxBigPaint(Painter, Region);
+    };
 
     Panel = new TPanel(this, false);
     Panel->setGeometry(680, 0, 105, 563);
@@ -90,7 +92,7 @@ void TFoCube::CreateControls() {
 
     BxAkt = new TPaintBox(Panel);
     BxAkt->setGeometry(4, 168, 93, 97);
-    BxAkt->OnPaint = [this] { BxAktPaint(); };
+    BxAkt->OnPaint = [this](QPainter& Painter, const QRegion&) { BxAktPaint(Painter); };
     BxAkt->OnDblClick = [this] { BxAktDblClick(); };
     // Reached with Tab after the RGB panel; Enter or Space opens the colour dialog.
     BxAkt->setFocusPolicy(Qt::TabFocus);
@@ -161,8 +163,6 @@ void TFoCube::FormCreate() {
     Rng.seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     AnimClock = MonotonicSeconds;
     qApp->installEventFilter(this);
-    BxBig->Canvas.Pen = TPen{clWhite, TPenStyle::Solid, 1, TPenMode::Copy};
-    BxAkt->Canvas.Pen.Style = TPenStyle::Clear;
     InitBaseMatrix();
     BmpCanvas.SetTarget(&Bmp);
 
@@ -288,12 +288,7 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
 }
 
 void TFoCube::PlusMinus(bool Plus) {
-    if (ChAnim->isChecked())
-        AnimSpeed = ScaledAnimSpeed(AnimSpeed, Plus ? 2 : 0.5);
-    else if (Plus)
-        SetZoom(true, std::min(Zoom * 1.04, ZoomBound()));
-    else
-        SetZoom(true, std::max(Zoom / 1.04, 1.0));
+    PlusMinusTimes(Plus ? 1 : -1);
 }
 
 bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {

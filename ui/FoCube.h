@@ -20,7 +20,9 @@ class QCheckBox;
 class QKeyEvent;
 class QNativeGestureEvent;
 class QLabel;
+class QPainter;
 class QPushButton;
+class QRegion;
 class QWheelEvent;
 class TMultEdit;
 class TPaintBox;
@@ -57,9 +59,6 @@ class TFoCube : public QWidget, public TCubeState {
 
     // The canvas of the picture Bmp.
     TCanvas BmpCanvas;
-    // Device pixels per logical pixel, whole: dots, ticks and their hit areas keep their size on
-    // screens of a higher pixel density, while the picture is drawn at the device's pixels.
-    int MarkScale = 1;
 
     // The animation's random walk, seeded from the clock at start-up.
     std::mt19937_64 Rng;
@@ -81,7 +80,6 @@ class TFoCube : public QWidget, public TCubeState {
     void DrawCubeViews();
     void DrawSideCuts();
     void DrawLabels();
-    void BxBigPaint();
     void ChGittClick();
     void FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M);
     void FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
@@ -89,16 +87,20 @@ class TFoCube : public QWidget, public TCubeState {
     // False while there is nothing to draw on: no layout yet, or a box too small.
     bool CanDraw() const;
 
+    // Putting the box on the screen: the part Region (logical pixels) of the picture and the
+    // overlays.
+    void BxBigPaint(QPainter& Painter, const QRegion& Region);
+    // Picture and overlays into the pixels Area of Target, where the box's origin lies at Origin.
+    void PutBox(QImage& Target, const QRegion& Area, QPoint Origin) const;
+    // Asks for a repaint of the box pixels R.
+    void UpdateBoxPart(const TRect& R);
+
     // Overlays.
-    TCanvas& BoxCanvas();
     void DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], int Axis, bool Flag);
     void DrawOutline(TCanvas& Canvas, TPoint Centre, std::span<const TVect> Points);
-    void DrawMarkers();
-    void DrawMarkerTicks();
-    TRect DrawTick(int dx, int dy, int x1, int y1, int x2, int y2);
-    void DrawMark(TCanvas& Canvas, TPoint Centre, const TVect& v);
-    void DrawDot(TCanvas& Canvas, int X, int Y);
-    void BxAktPaint();
+    // Puts the mark of a fixed colour or of the panels' colour at a box pixel.
+    void SetMark(std::optional<TPoint>& Mark, TPoint At);
+    void BxAktPaint(QPainter& Painter);
 
     // Colour picking.
     bool ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const;

@@ -28,6 +28,9 @@ void MoveInto(QWidget* w, QWidget* parent) {
 } // namespace
 
 void TFoCube::WMExitSizeMove() {
+    const bool firstLayout = !LaidOut;
+    const QSize boxBefore = BxBig->DeviceSize();
+    const QSize pictureBefore = Bmp.size();
     const QFontMetrics metrics(font());
     TMultEdit::EditWidth = metrics.horizontalAdvance(QStringLiteral("-180"));
     TMultEdit::EditHeight = metrics.height();
@@ -69,6 +72,10 @@ void TFoCube::WMExitSizeMove() {
     BmpCanvas.Font.setPixelSize(int(std::lround(font().pixelSize() * BxBig->devicePixelRatioF())));
     const QSize device = BxBig->DeviceSize();
     CalcViewGeometry(device.width(), device.height());
+    // A box of a new size is composed anew, and takes the colour at the centre of its cut; a
+    // layout that only moved the window leaves picture and colour alone.
+    if (firstLayout || device != boxBefore || Bmp.size() != pictureBefore)
+        Redraw();
 }
 
 void TFoCube::WMSize(int SizeType) {

@@ -1,5 +1,6 @@
 // The four panels of slider-edits: the current colour as RGB and HSL, the section positions and
 // the angles. Guard flags keep the handlers from reacting to the window's own writes.
+#include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
 #include "ui/ColorText.h"
 #include "ui/FoCube.h"
@@ -76,12 +77,12 @@ void TFoCube::CalcSchnitteAndShowColor() {
     ShowColor();
     SettingCuts = false;
     Fixed = true;
-    DrawMark(BoxCanvas(), BoxCentre, p);
+    SetMark(ColorMark, TPoint{BoxCentre.X + RoundToInt(p.x), BoxCentre.Y + RoundToInt(p.y)});
 }
 
 void TFoCube::ShowColor() {
     SwatchColor = CurRGB;
-    BxAktPaint();
+    BxAkt->update();
     BxAkt->setToolTip(SwatchToolTip(CurRGB, CurHSL));
     SettingColor = true;
     for (int i = 0; i < 3; ++i)

@@ -31,15 +31,16 @@ QString SizeText(QSize Size) {
 // box's screen image and the picture.
 void ReportFramesOf(TFoCube& FoCube) {
     auto pending = std::make_shared<bool>(false);
-    FoCube.BxBig->OnPaint = [&FoCube, pending, paint = FoCube.BxBig->OnPaint] {
-        paint();
+    FoCube.BxBig->OnPaint = [&FoCube, pending, paint = FoCube.BxBig->OnPaint](
+                                QPainter& Painter, const QRegion& Region) {
+        paint(Painter, Region);
         *pending = FoCube.CanDraw();
     };
     ReportFrames(
         FoCube.BxBig, [pending] { return std::exchange(*pending, false); },
         [&FoCube] {
             return QStringLiteral("window=%1 box=%2 picture=%3")
-                .arg(SizeText(FoCube.size()), SizeText(FoCube.BxBig->Screen().size()),
+                .arg(SizeText(FoCube.size()), SizeText(FoCube.BxBig->DeviceSize()),
                      SizeText(FoCube.Bmp.size()));
         });
 }

@@ -233,3 +233,43 @@ TEST_F(AnimationTest, HelpBoxWorksDuringTheAnimation) {
     EXPECT_FALSE(Window->ChAnim->isChecked());
     EXPECT_FALSE(Window->Busy);
 }
+
+// While the window is minimised no turn runs; restored after a minute, the first turn moves one
+// ordinary step at most, not a leap over the time away, and the pace is 10.5 degrees a second
+// again.
+TEST_F(AnimationTest, SleepsWhileMinimisedAndGoesOnWithoutALeap) {
+    constexpr double turnStep = 0.0036651914291880921; // 0.21 degrees: 20 ms at speed 1
+    double now = 100, drehHidden = 0, drehBeforeRestore = 0;
+    int calls = 0;
+    bool restored = false;
+    std::vector<double> dreh; // at each reading of the clock after the restore
+    Window->AnimClock = [&] {
+        if (++calls == 4)
+            QTimer::singleShot(0, Window.get(), [&] {
+                Window->showMinimized();
+                drehHidden = Window->Dreh;
+                QTimer::singleShot(150, Window.get(), [&] {
+                    drehBeforeRestore = Window->Dreh;
+                    now += 60;
+                    restored = true;
+                    Window->showNormal();
+                });
+            });
+        if (!restored)
+            return now += 0.02;
+        dreh.push_back(Window->Dreh);
+        if (dreh.size() == 6)
+            Window->ChAnim->setChecked(false);
+        // The loop goes on at once: the first turn comes at the moment of the restore.
+        return dreh.size() <= 2 ? now : now += 0.02;
+    };
+    StartAndWait();
+    EXPECT_EQ(drehBeforeRestore, drehHidden) << "no turn while minimised";
+    // The readings: at the resume, at the start of each of five turns, and the unticking's.
+    ASSERT_GE(dreh.size(), 6u);
+    EXPECT_GT(dreh[2] - dreh[1], 0);
+    EXPECT_LE(dreh[2] - dreh[1], turnStep + 1e-12) << "one ordinary step, no leap";
+    for (size_t i = 3; i < 6; ++i)
+        EXPECT_NEAR(dreh[i] - dreh[i - 1], turnStep, 1e-12) << "turn " << i;
+    EXPECT_FALSE(Window->Busy);
+}

@@ -2,6 +2,7 @@
 
 #include "interaction/MouseControl.h"
 #include "platform/TrackBar.h"
+#include "render/OverlayShapes.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -100,8 +101,7 @@ TEST_F(MouseTest, ClickFixesAndReleasesTheColour) {
     Press(p);
     EXPECT_TRUE(Window->Fixed);
     EXPECT_TRUE(Window->BuFoc->hasFocus()) << "no slider-edit keeps the focus";
-    EXPECT_NE(Window->BxBig->Screen().pixel(p + QPoint(-3, 0)),
-              Window->Bmp.pixel(p + QPoint(-3, 0)))
+    EXPECT_NE(BoxShown().pixel(p + QPoint(-3, 0)), Window->Bmp.pixel(p + QPoint(-3, 0)))
         << "the fixed colour's dot is drawn";
     Move(p + QPoint(15, 15));
     EXPECT_EQ(Window->CurRGB, picked) << "a fixed colour is not replaced by hovering";
@@ -118,7 +118,7 @@ TEST_F(MouseTest, ClickFixesAndReleasesTheColour) {
 
 TEST_F(MouseTest, DraggingAMarkerMovesItsSection) {
     Window->Redraw();
-    const TRect tick = Window->TickXTop;
+    const TRect tick = OverlaysOf(*Window).Ticks[TickXTop].HitArea;
     const QPoint on((tick.Left + tick.Right) / 2, tick.Top + 2);
     Move(on);
     ASSERT_TRUE(Window->OverTickX);

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "geometry/Numbers.h"
+#include "render/OverlayShapes.h"
 #include "render/ShadedFill.h"
 #include "scene/CubeTables.h"
 #include "scene/SectionPolygon.h"
@@ -182,61 +183,63 @@ TEST_F(FrameTest, HiddenEdgesAreDottedInTheSideViews) {
 
 // Sections at (40, -30, 25) pixels put the ticks Round(40 * 69 / 146) = 19,
 // Round(-30 * 69 / 146) = -14 and Round(25 * 69 / 146) = 12 pixels from the centres (69, 69),
-// (411, 69), (69, 331) and (411, 331) of the squares of side 138. Each tick shows on the screen,
-// also after a second frame that finds the ticks where they were.
+// (411, 69), (69, 331) and (411, 331) of the squares of side 138. Each tick shows on the screen
+// once, inverting the picture under it.
 TEST_F(FrameTest, TickHitAreasOfTheLayout) {
     UseBox481x401();
     Window->Cut[0] = 40;
     Window->Cut[1] = -30;
     Window->Cut[2] = 25;
     Window->DrawAll();
-    Window->DrawAll();
+    Settle();
+    const QImage shown = BoxOnScreen();
+    const TOverlays overlays = OverlaysOf(*Window);
     const struct {
         const char* tick;
-        const TRect& hit;
+        TTickKind kind;
         TRect expected;
     } cases[] = {
-        {"x top", Window->TickXTop, {427, 0, 433, 6}},
-        {"x bottom", Window->TickXBottom, {427, 132, 433, 138}},
-        {"y left", Window->TickYLeft, {0, 52, 6, 58}},
-        {"y right", Window->TickYRight, {132, 52, 138, 58}},
-        {"z, lower left view", Window->TickZLeft, {0, 316, 6, 322}},
-        {"z, lower right view", Window->TickZRight, {396, 394, 402, 399}},
+        {"x top", TickXTop, {427, 0, 433, 6}},
+        {"x bottom", TickXBottom, {427, 132, 433, 138}},
+        {"y left", TickYLeft, {0, 52, 6, 58}},
+        {"y right", TickYRight, {132, 52, 138, 58}},
+        {"z, lower left view", TickZLeft, {0, 316, 6, 322}},
+        {"z, lower right view", TickZRight, {396, 394, 402, 399}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.hit, c.expected) << c.tick;
-        int shown = 0;
+        EXPECT_EQ(overlays.Ticks[c.kind].HitArea, c.expected) << c.tick;
+        int inverted = 0;
         for (int y = c.expected.Top; y < c.expected.Bottom; ++y)
             for (int x = c.expected.Left; x < c.expected.Right; ++x)
-                shown += ScreenColor(x, y) != PictureColor(x, y);
-        EXPECT_GT(shown, 4) << c.tick;
+                inverted += ColorOf(shown, x, y) == (PictureColor(x, y) ^ 0x3F3F3F);
+        EXPECT_GT(inverted, 4) << c.tick;
     }
 }
 
-// Seen from below the dot is filled black, and the box's brush is white again afterwards: the
-// next dot seen from above is white inside.
-TEST_F(FrameTest, DotSeenFromBelowIsBlackAndLeavesTheBrush) {
+// Seen from below the dots are filled black; seen from above, white inside.
+TEST_F(FrameTest, DotsSeenFromBelowAreBlack) {
     UseBox481x401();
-    TCanvas& box = Window->BoxCanvas();
     // Pixels of the dot's square at (x, y) that have the colour c, or not, as `is` says.
-    const auto around = [this](int x, int y, TPackedColor c, bool is) {
+    const auto around = [](const QImage& shown, int x, int y, TPackedColor c, bool is) {
         int n = 0;
         for (int v = y - 3; v < y + 3; ++v)
             for (int u = x - 3; u < x + 3; ++u)
-                n += (ScreenColor(u, v) == c) == is;
+                n += (ColorOf(shown, u, v) == c) == is;
         return n;
     };
     const int x = 160, y = 40; // white, between the views and below the labels
-    ASSERT_EQ(ScreenColor(x, y), White);
-    ASSERT_EQ(box.BrushColor, clWhite);
+    ASSERT_EQ(PictureColor(x, y), White);
+    Window->SetMark(Window->FixedMark, TPoint{x, y});
+    Window->SetMark(Window->ColorMark, TPoint{x + 20, y});
     Window->FromBelow = true;
-    Window->DrawDot(box, x, y);
-    EXPECT_GT(around(x, y, clBlack, true), 4);
-    EXPECT_EQ(box.BrushColor, clWhite);
+    const QImage below = BoxShown();
     Window->FromBelow = false;
-    Window->DrawDot(box, x + 20, y);
-    EXPECT_EQ(around(x + 20, y, clBlack, true), 0);
-    EXPECT_GT(around(x + 20, y, White, false), 4) << "the dot is drawn";
+    const QImage above = BoxShown();
+    for (const int at : {x, x + 20}) {
+        EXPECT_GT(around(below, at, y, clBlack, true), 4) << at;
+        EXPECT_EQ(around(above, at, y, clBlack, true), 0) << at;
+        EXPECT_GT(around(above, at, y, White, false), 4) << "the dot is drawn at " << at;
+    }
 }
 
 TEST_F(FrameTest, LabelsStandAtTheirCorners) {
@@ -278,28 +281,29 @@ TEST_F(FrameTest, AFrameThatDrawsNothingIsNotTimed) {
     EXPECT_GT(Window->FrameTime, 0);
 }
 
-TEST_F(FrameTest, SideViewRedrawTouchesOnlyTheLowerSquaresOnScreen) {
+// The side views' redraw repaints only the lower squares and the strips of the x and y ticks; the
+// screen then shows what a paint of the whole box shows, old ticks gone.
+TEST_F(FrameTest, SideViewRedrawRepaintsWhatChangedOnScreen) {
     UseBox481x401();
     Settle();
-    const QImage before = Window->BxBig->Screen().copy();
+    const QImage before = BoxOnScreen();
     Window->Busy = true; // keeps the centre colour, as the mouse does
     Window->Cut[0] = 40;
     Window->Cut[1] = -30;
     Window->RedrawSideViews();
-    const QImage& after = Window->BxBig->Screen();
+    Settle();
+    const QImage after = BoxOnScreen();
+    EXPECT_EQ(after, BoxShown());
     int changedInside = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
             if (before.pixel(x, y) == after.pixel(x, y))
                 continue;
-            const bool tick = Window->TickXTop.Contains(x, y) ||
-                              Window->TickXBottom.Contains(x, y) ||
-                              Window->TickYLeft.Contains(x, y) || Window->TickYRight.Contains(x, y);
             // Old and new x and y ticks move in the upper squares.
             if (!InLowerViews(x, y) && !InSquare(Window->RectUL, x, y) &&
                 !InSquare(Window->RectUR, x, y))
                 ADD_FAILURE() << "changed outside the side views at " << x << "," << y;
-            changedInside += InLowerViews(x, y) && !tick;
+            changedInside += InLowerViews(x, y);
         }
     EXPECT_GT(changedInside, 100);
 }
@@ -318,12 +322,14 @@ TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
     Window->Cut[0] = 25;
     Window->Cut[1] = -35;
     Window->RedrawSideViews();
+    Settle();
     const QImage redrawn = Window->Bmp.copy();
-    const QImage screen = Window->BxBig->Screen().copy();
+    const QImage screen = BoxOnScreen();
     Window->DrawAll();
+    Settle();
     Window->Busy = false;
     EXPECT_EQ(redrawn, Window->Bmp);
-    EXPECT_EQ(screen, Window->BxBig->Screen());
+    EXPECT_EQ(screen, BoxOnScreen());
 
     TAVect section;
     CutPolygon(Window->MainCorners, section, Window->CutZ);
@@ -358,6 +364,6 @@ TEST_F(FrameTest, SavesFramesToLookAt) {
         Window->CalcTransform();
         Window->Redraw();
         const QString file = dir + QStringLiteral("/frame-%1.png").arg(pose.name);
-        EXPECT_TRUE(Window->BxBig->Screen().save(file)) << file.toStdString();
+        EXPECT_TRUE(BoxShown().save(file)) << file.toStdString();
     }
 }

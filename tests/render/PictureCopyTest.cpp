@@ -20,7 +20,7 @@ TEST(PictureCopy, EveryConverterCopiesTheRectangleAndNothingElse) {
         for (const QRect& r : rectangles) {
             QImage screen(picture.size(), QImage::Format_RGB32);
             screen.fill(untouched);
-            CopyPictureToScreen(picture, screen, r, kernels.ConvertRow);
+            CopyPictureToScreen(picture, screen, r, {}, kernels.ConvertRow);
             for (int y = 0; y < screen.height(); ++y)
                 for (int x = 0; x < screen.width(); ++x)
                     ASSERT_EQ(screen.pixel(x, y),
@@ -40,7 +40,7 @@ TEST(PictureCopy, LargePictureInBandsComesOutWhole) {
     for (const TPixelKernels& kernels : UsablePixelKernels()) {
         QImage screen(picture.size(), QImage::Format_RGB32);
         screen.fill(Qt::black);
-        CopyPictureToScreen(picture, screen, picture.rect(), kernels.ConvertRow);
+        CopyPictureToScreen(picture, screen, picture.rect(), {}, kernels.ConvertRow);
         EXPECT_EQ(screen, expected) << kernels.Name;
     }
 }

@@ -177,10 +177,13 @@ TEST_F(ScreenReference, TheBoxShowsWhatItShowedBefore) {
     ASSERT_TRUE(record || !references.empty()) << "no references in " << path.toStdString();
     QStringList recorded;
     QDir().mkpath(QStringLiteral(QUAXEL_FRAME_DIR));
+    // The window's screen as the program's partial repaints left it, and a paint of the whole
+    // box: each must show the reference.
     const auto check = [&](const QString& name) {
-        const QImage shown = Window->BxBig->Screen().copy();
+        const QImage shown = BoxOnScreen();
         const QString digest = Digest(shown);
         recorded << name + ' ' + digest;
+        EXPECT_EQ(Digest(BoxShown()), digest) << name.toStdString() << ": a whole paint differs";
         if (record)
             return;
         const auto known = references.find(name);

@@ -204,7 +204,7 @@ TEST_F(FoCubeTest, RGBSliderMovesTheSectionsThroughTheColour) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Window->MuHSL[i]->Value(), ColorByte(Window->CurHSL, i));
     // The swatch shows it.
-    const QRgb swatch = Window->BxAkt->Screen().pixel(5, 5);
+    const QRgb swatch = Window->BxAkt->grab().toImage().pixel(5, 5);
     EXPECT_EQ(PackColor(qRed(swatch), qGreen(swatch), qBlue(swatch)), chosen);
     EXPECT_FALSE(Window->SettingCuts || Window->SettingColor);
 }
@@ -494,18 +494,16 @@ TEST_F(FoCubeTest, NumberFieldsShowTheWholeNumber) {
     }
 }
 
-// A box of odd size is a column wider than the picture: a whole frame leaves nothing there.
-TEST_F(FoCubeTest, TheStripBesideThePictureIsWhitenedWithEveryFrame) {
+// A box of odd size is a column wider than the picture, which the box shows white.
+TEST_F(FoCubeTest, TheStripBesideThePictureIsWhite) {
     for (int width = 792; Window->BxBig->width() % 2 == 0; ++width) {
         Window->resize(width, 573);
         Window->WMExitSizeMove();
     }
     Window->DrawAll();
-    ASSERT_EQ(Window->BxBig->Screen().width(), Window->BmpWidth + 1);
-    const int strip = Window->BmpWidth;
-    Window->BoxCanvas().FillRect(QRect(strip, 0, 1, Window->BmpHeight), clBlack);
-    Window->DrawAll();
     Settle();
+    ASSERT_EQ(Window->BxBig->DeviceSize().width(), Window->BmpWidth + 1);
+    const int strip = Window->BmpWidth;
     const QImage shown = Window->BxBig->grab().toImage();
     for (int y = 0; y < shown.height(); ++y)
         ASSERT_EQ(shown.pixel(strip, y), qRgb(255, 255, 255)) << "row " << y;

@@ -1,6 +1,8 @@
 // Runs at the screen's pixel ratio: 1 normally, 2 where ctest sets QT_SCALE_FACTOR=2.
 #include "WindowFixture.h"
 
+#include "render/OverlayShapes.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <cmath>
@@ -40,25 +42,26 @@ TEST_F(HiDpiTest, PictureHasTheDevicePixelsOfTheBox) {
                                : 1.0;
     EXPECT_EQ(Ratio(), expected);
     const QSize device = (QSizeF(Window->BxBig->size()) * Ratio()).toSize();
-    EXPECT_EQ(Window->BxBig->Screen().size(), device);
+    EXPECT_EQ(Window->BxBig->DeviceSize(), device);
     EXPECT_EQ(Window->BmpWidth, device.width() / 2 * 2);
     EXPECT_EQ(Window->BmpHeight, device.height() / 2 * 2);
     EXPECT_EQ(Window->BmpCanvas.Font.pixelSize(), std::lround(11 * Ratio()));
     // Markers keep their size on the screen, and so do their hit areas.
     EXPECT_EQ(Window->MarkScale, std::lround(Ratio()));
-    EXPECT_EQ(Window->TickXTop.Bottom - Window->TickXTop.Top, 6 * Window->MarkScale);
+    const TRect tick = OverlaysOf(*Window).Ticks[TickXTop].HitArea;
+    EXPECT_EQ(tick.Bottom - tick.Top, 6 * Window->MarkScale);
 
-    // What the box paints is its screen image, pixel for pixel, not scaled up.
-    const QImage painted = Window->BxBig->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // What the box paints is the picture, pixel for pixel, not scaled up.
+    const QImage painted = BoxShown();
     ASSERT_EQ(painted.size(), device);
-    EXPECT_EQ(painted, Window->BxBig->Screen());
+    const QRect inner(Window->BmpWidth / 4, Window->BmpHeight / 3, Window->BmpWidth / 2, 3);
+    EXPECT_EQ(painted.copy(inner), Window->Bmp.copy(inner).convertToFormat(QImage::Format_RGB32));
 }
 
 // The pointer picks the colour of the device pixel under it, in every view.
 TEST_F(HiDpiTest, PickUnderThePointerIsTheDevicePixelShown) {
     TFoCube& w = *Window;
     w.ChGitt->setChecked(false); // no lines over the colours
-    ASSERT_EQ(w.BxBig->Screen().size(), w.BxBig->DeviceSize());
     const struct {
         TPoint centre;
         double radius;
@@ -109,19 +112,19 @@ TEST_F(HiDpiTest, HitAreasAreFoundAtLogicalPositions) {
     w.Redraw();
     w.Fixed = true; // hovering picks nothing, so the sections and their ticks stay
     const qreal r = Ratio();
+    const TOverlays overlays = OverlaysOf(w);
     const struct {
         const char* marker;
-        const TRect& hit; // device pixels
+        TTickKind tick;
         bool TFoCube::*over;
-    } markers[] = {{"x top", w.TickXTop, &TFoCube::OverTickX},
-                   {"x bottom", w.TickXBottom, &TFoCube::OverTickX},
-                   {"y left", w.TickYLeft, &TFoCube::OverTickY},
-                   {"y right", w.TickYRight, &TFoCube::OverTickY},
-                   {"z left", w.TickZLeft, &TFoCube::OverTickZL},
-                   {"z right", w.TickZRight, &TFoCube::OverTickZR}};
+    } markers[] = {
+        {"x top", TickXTop, &TFoCube::OverTickX},    {"x bottom", TickXBottom, &TFoCube::OverTickX},
+        {"y left", TickYLeft, &TFoCube::OverTickY},  {"y right", TickYRight, &TFoCube::OverTickY},
+        {"z left", TickZLeft, &TFoCube::OverTickZL}, {"z right", TickZRight, &TFoCube::OverTickZR}};
     for (const auto& m : markers) {
-        const double left = m.hit.Left / r, top = m.hit.Top / r, right = m.hit.Right / r,
-                     bottom = m.hit.Bottom / r, middleY = (top + bottom) / 2;
+        const TRect& hit = overlays.Ticks[m.tick].HitArea; // device pixels
+        const double left = hit.Left / r, top = hit.Top / r, right = hit.Right / r,
+                     bottom = hit.Bottom / r, middleY = (top + bottom) / 2;
         const struct {
             QPointF at;
             bool over;

@@ -4,6 +4,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/TrackBar.h"
+#include "render/OverlayShapes.h"
 #include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
 
@@ -100,15 +101,12 @@ QPoint TRandomUser::BoxPoint() {
 
 // The apex, a section marker or any point.
 QPoint TRandomUser::GripPoint() {
-    const TFoCube& w = *Window;
-    const TRect* const markers[] = {&w.TickXTop,   &w.TickXBottom, &w.TickYLeft,
-                                    &w.TickYRight, &w.TickZLeft,   &w.TickZRight};
+    const TOverlays overlays = OverlaysOf(*Window);
     const int grip = Uniform(0, 7);
     if (grip == 0)
-        return QPoint(w.BoxCentre.X + RoundToInt(w.MainCorners[7].x),
-                      w.BoxCentre.Y + RoundToInt(w.MainCorners[7].y));
+        return QPoint(overlays.Apex.Centre.X, overlays.Apex.Centre.Y);
     if (grip <= 6)
-        return Centre(*markers[grip - 1]);
+        return Centre(overlays.Ticks[grip - 1].HitArea);
     return BoxPoint();
 }
 

@@ -169,7 +169,7 @@ TEST_F(ShortcutsTest, PasteMakesTheColourCurrentAsTheSlidersWould) {
             MatVect(Window->ViewInverse, MakeVect(c.rgb[0] - 128, c.rgb[1] - 128, c.rgb[2] - 128));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Window->MuSch[i]->Value(), Window->PosToStep(p[i])) << c.text;
-        const QRgb swatch = Window->BxAkt->Screen().pixel(5, 5);
+        const QRgb swatch = Window->BxAkt->grab().toImage().pixel(5, 5);
         EXPECT_EQ(PackColor(qRed(swatch), qGreen(swatch), qBlue(swatch)), colour) << c.text;
     }
 
@@ -195,10 +195,9 @@ TEST_F(ShortcutsTest, PasteMakesTheColourCurrentAsTheSlidersWould) {
 TEST_F(ShortcutsTest, CtrlShiftCCopiesThePictureAsShown) {
     QGuiApplication::clipboard()->clear();
     Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    const QImage& screen = Window->BxBig->Screen();
-    ASSERT_EQ(copied.size(), screen.size());
-    EXPECT_EQ(copied.convertToFormat(screen.format()), screen);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied, BoxOnScreen());
 }
 
 // Tab reaches the swatch after the RGB panel; it shows the focus, Enter or Space opens the colour

@@ -1,4 +1,4 @@
-#include "platform/ImageBlit.h"
+#include "platform/PainterImage.h"
 
 #include <QPaintEngine>
 #include <gtest/gtest.h>
@@ -33,11 +33,26 @@ struct TPaintedWindow {
     }
 };
 
+// Copies the parts of Source under Region into the painter's image, as the drawing box puts its
+// picture there; false where the painter has no such image.
+bool CopyInto(QPainter& Painter, const QImage& Source, const QRegion& Region, qreal Ratio) {
+    auto target = PainterImageOf(Painter, Ratio);
+    if (!target)
+        return false;
+    const QRegion area = target->Area(Region) & Source.rect().translated(target->Origin);
+    for (const QRect& r : area)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                target->Pixels.setPixel(
+                    x, y, Source.pixel(x - target->Origin.x(), y - target->Origin.y()));
+    return true;
+}
+
 } // namespace
 
-// Whatever the window's image, pixel ratio, region and clip, the copies give the bytes the
-// toolkit's own drawing of the image gives.
-TEST(ImageBlit, GivesTheToolkitsPixels) {
+// Whatever the window's image, pixel ratio, region and clip, writing into the painter's image
+// through its area gives the bytes the toolkit's own drawing of the image gives.
+TEST(PainterImage, GivesTheToolkitsPixels) {
     const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied};
     const QRegion clip = QRegion(0, 0, 60, 70) + QRegion(70, 20, 20, 20);
     for (const QImage::Format format : formats)
@@ -53,14 +68,13 @@ TEST(ImageBlit, GivesTheToolkitsPixels) {
                                 QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio,
                                        r.height() * ratio));
             });
-            blitted.Paint(ratio, [&](QPainter& P) {
-                EXPECT_TRUE(BlitOpaqueImage(P, source, region, ratio));
-            });
+            blitted.Paint(ratio,
+                          [&](QPainter& P) { EXPECT_TRUE(CopyInto(P, source, region, ratio)); });
             EXPECT_EQ(blitted.Image, expected.Image) << "format " << format << ", ratio " << ratio;
         }
 }
 
-TEST(ImageBlit, LeavesToTheToolkitWhatIsNoPlainCopy) {
+TEST(PainterImage, LeavesToTheToolkitWhatIsNoPlainCopy) {
     const QImage source = NoiseImage(QSize(40, 30));
     const QRegion region(0, 0, 40, 30);
     const auto blits = [&](QImage::Format Format, qreal Ratio,
@@ -70,7 +84,7 @@ TEST(ImageBlit, LeavesToTheToolkitWhatIsNoPlainCopy) {
         bool blitted = true;
         window.Paint(1, [&](QPainter& P) {
             Set(P);
-            blitted = BlitOpaqueImage(P, source, region, Ratio);
+            blitted = CopyInto(P, source, region, Ratio);
         });
         EXPECT_EQ(window.Image, before);
         return blitted;

@@ -1,0 +1,69 @@
+#include "render/OverlayShapes.h"
+
+#include "geometry/Numbers.h"
+
+namespace {
+
+// A tick's half widths across its line make its hit area.
+TTick Tick(int32_t dx, int32_t dy, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return TTick{{x1, y1}, {x2, y2}, TRect{x1 - dx, y1 - dy, x2 + dx, y2 + dy}};
+}
+
+} // namespace
+
+TDot DotAt(const TCubeState& Scene, TPoint Centre) {
+    return TDot{Centre, 3 * Scene.MarkScale, Scene.FromBelow};
+}
+
+TRect TDot::Bounds() const {
+    return TRect{Centre.X - Radius - 1, Centre.Y - Radius - 1, Centre.X + Radius + 1,
+                 Centre.Y + Radius + 1};
+}
+
+TOverlays OverlaysOf(const TCubeState& Scene) {
+    TOverlays overlays;
+    const TVect& apex = Scene.MainCorners[7]; // the white corner
+    overlays.Apex = DotAt(
+        Scene, {Scene.BoxCentre.X + RoundToInt(apex.x), Scene.BoxCentre.Y + RoundToInt(apex.y)});
+
+    // Ticks reach 6 pixels into their square from its border. The depth grows upwards in the
+    // lower left view and to the left in the lower right one, hence the minus signs; the z tick
+    // of the lower right view stops a pixel short of the border.
+    const int32_t len = 6 * Scene.MarkScale, half = 3 * Scene.MarkScale;
+    const int32_t tickX = RoundToInt(Scene.Cut[0] * Scene.SmallScale);
+    const int32_t tickY = RoundToInt(Scene.Cut[1] * Scene.SmallScale);
+    const int32_t tickZ = RoundToInt(Scene.Cut[2] * Scene.SmallScale);
+    const TRect &ur = Scene.RectUR, &ul = Scene.RectUL, &ll = Scene.RectLL, &lr = Scene.RectLR;
+    const int32_t x = Scene.CentreUR.X + tickX;
+    const int32_t y = Scene.CentreUL.Y + tickY;
+    const int32_t zl = Scene.CentreLL.Y - tickZ;
+    const int32_t zr = Scene.CentreLR.X - tickZ;
+    overlays.Ticks = {
+        Tick(half, 0, x, ur.Top, x, ur.Top + len),
+        Tick(half, 0, x, ur.Bottom - len, x, ur.Bottom),
+        Tick(0, half, ul.Left, y, ul.Left + len, y),
+        Tick(0, half, ul.Right - len, y, ul.Right, y),
+        Tick(0, half, ll.Left, zl, ll.Left + len, zl),
+        Tick(half, 0, zr, lr.Bottom - len, zr, lr.Bottom - 1),
+    };
+    overlays.TickWidth = 2 * Scene.MarkScale;
+
+    if (Scene.FixedMark)
+        overlays.FixedMark = DotAt(Scene, *Scene.FixedMark);
+    if (Scene.ColorMark)
+        overlays.ColorMark = DotAt(Scene, *Scene.ColorMark);
+    return overlays;
+}
+
+std::array<TRect, 4> UpperTickBands(const TCubeState& Scene) {
+    // A tick of width w covers w / 2 pixels either side of its line, 6 pixels deep into the
+    // square; a margin covers every rounding of the line's ends. Along its border the band spans
+    // the picture, wherever a section may have been put.
+    const int32_t reach = 8 * Scene.MarkScale;
+    const int32_t right = Scene.BmpWidth + 1, bottom = Scene.BmpHeight + 1;
+    const TRect &ur = Scene.RectUR, &ul = Scene.RectUL;
+    return {TRect{0, ur.Top - reach, right, ur.Top + reach},
+            TRect{0, ur.Bottom - reach, right, ur.Bottom + reach},
+            TRect{ul.Left - reach, 0, ul.Left + reach, bottom},
+            TRect{ul.Right - reach, 0, ul.Right + reach, bottom}};
+}
