@@ -1,5 +1,6 @@
-// A whole frame (five views, edges, labels, the copy to the screen image) against memset of the
-// picture's bytes; the handling of a mouse move over the main view and one turn of the animation
+// The composition of a frame (five views, edges, labels) against memset of the picture's bytes, and
+// a whole frame as the user gets it (the composition and the paint of the whole box) against that
+// composition; the handling of a mouse move over the main view and one turn of the animation
 // against a whole frame.
 #include "Baseline.h"
 #include "platform/PaintBox.h"
@@ -62,22 +63,37 @@ void DrawAll(benchmark::State& State, int Width, int Height) {
     State.counters["x_memset"] = times.Ratio();
 }
 
+// A whole frame as the user gets it: composed, then the whole box painted into the window's
+// backing store.
+void WholeFrame(TFoCube& Window) {
+    Window.DrawAll();
+    Window.BxBig->repaint();
+}
+
+void WholeFrameBench(benchmark::State& State, int Width, int Height) {
+    const auto window = WindowWithBox(Width, Height);
+    if (!BoxAsAsked(State, *window, Width, Height))
+        return;
+    const TTimes times = TimeInTurn(
+        State, [&] { WholeFrame(*window); }, [&] { window->DrawAll(); });
+    State.counters["x_DrawAll"] = times.Ratio();
+}
+
 // Work on the window, which runs the pending events that paint what it changed, against a whole
-// frame of the same size. The box is painted after every whole frame, untimed, so that the work
-// does not pay for the frame's painting.
-void AgainstDrawAll(benchmark::State& State, TFoCube& Window, int Width,
-                    const std::function<void()>& Work, double Goal) {
+// frame of the same size.
+void AgainstWholeFrame(benchmark::State& State, TFoCube& Window, int Width,
+                       const std::function<void()>& Work, double Goal) {
     const TTimes times = TimeInTurn(
         State,
         [&] {
             Work();
             ProcessMessages();
         },
-        [&] { Window.DrawAll(); }, [&] { Window.BxBig->repaint(); });
+        [&] { WholeFrame(Window); });
     if (LargeBox(Width))
-        SetGoal(State, "x_DrawAll", times.Ratio(), Goal);
+        SetGoal(State, "x_frame", times.Ratio(), Goal);
     else
-        State.counters["x_DrawAll"] = times.Ratio();
+        State.counters["x_frame"] = times.Ratio();
 }
 
 // The pointer moves to and fro inside the main view with no colour fixed: the side views follow
@@ -90,7 +106,7 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
     const TPoint points[2] = {{window->BoxCentre.X + reach, window->BoxCentre.Y + reach / 2},
                               {window->BoxCentre.X - reach / 2, window->BoxCentre.Y - reach}};
     int next = 0;
-    AgainstDrawAll(
+    AgainstWholeFrame(
         State, *window, Width,
         [&] {
             window->Fixed = false;
@@ -100,21 +116,24 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
         0.45);
 }
 
-// One turn of the animation's loop: the steps, the transform, the frame, the markers and the four
-// slider writes; the pending events then paint it all.
+// One turn of the animation's loop: the steps, the transform, the frame and the four slider
+// writes; the pending events then paint it all.
 void AnimationTurn(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
         return;
     window->Busy = true; // as in the loop: the slider handlers leave the writes alone
-    AgainstDrawAll(
+    AgainstWholeFrame(
         State, *window, Width, [&] { window->AnimationTurn(1); }, 1.3);
 }
 
 const struct {
     std::string Name;
     void (*Run)(benchmark::State&, int, int);
-} Benches[] = {{"DrawAll", DrawAll}, {"MouseMove", MouseMove}, {"AnimationTurn", AnimationTurn}};
+} Benches[] = {{"DrawAll", DrawAll},
+               {"WholeFrame", WholeFrameBench},
+               {"MouseMove", MouseMove},
+               {"AnimationTurn", AnimationTurn}};
 
 const bool Registered = [] {
     for (const auto& size : Sizes)

@@ -40,60 +40,7 @@ for tool in Xvfb openbox xprop perl; do
     fi
 done
 
-work=$(mktemp -d)
-chmod 700 "$work"
-xvfb_pid="" openbox_pid="" app_pid=""
-
-stop() {
-    if [ -n "$1" ]; then
-        kill "$1" 2>/dev/null || true
-        wait "$1" 2>/dev/null || true
-    fi
-}
-
-stop_desktop() {
-    stop "$openbox_pid"
-    stop "$xvfb_pid"
-    openbox_pid="" xvfb_pid=""
-}
-
-cleanup() {
-    stop "$app_pid"
-    stop_desktop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Programs run with their defaults: no settings of the caller's desktop, no other platform.
-run_env=(env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY
-    XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work")
-
-# Starts Xvfb on a free display with a screen of $1 (WxH) and openbox on it.
-start_desktop() {
-    local fifo=$work/display
-    rm -f "$fifo"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    local number
-    if ! read -r -t 20 number <"$fifo"; then
-        echo "startup.sh: Xvfb did not start" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    export DISPLAY=:$number
-    "${run_env[@]}" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    local tries
-    for ((tries = 0; tries < 400; tries++)); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return
-        fi
-        sleep 0.05
-    done
-    echo "startup.sh: openbox did not take over the display" >&2
-    exit 1
-}
+source "$root/bench/desktop.sh"
 
 # Starts "$@" and waits for its first frame; leaves it running as $app_pid and sets $elapsed_ms
 # and $details (the rest of its first frame line).
@@ -215,11 +162,10 @@ stop_desktop
 start_desktop 4096x2400
 echo
 echo "Resident memory (VmRSS of /proc/<pid>/status), Xvfb 4096x2400x24 with openbox; MiB"
-printf '%-16s %-10s %-10s %8s %8s %8s %8s %8s   %s\n' "" window box VmRSS picture screen \
-    backing rest "RssAnon RssFile RssShmem"
-# The picture Bmp is 24-bit (rows padded to 4 bytes), the box's screen image and the window's
-# backing store (xcb, depth 24) are 32-bit. From a megabyte on, the program's two images take
-# whole 2 MiB pages.
+printf '%-16s %-10s %-10s %8s %8s %8s %8s   %s\n' "" window box VmRSS picture backing rest \
+    "RssAnon RssFile RssShmem"
+# The picture Bmp is 24-bit (rows padded to 4 bytes) and takes whole 2 MiB pages from a megabyte
+# on; the window's backing store (xcb, depth 24) is 32-bit.
 report_memory() {
     local label=$1
     shift
@@ -246,11 +192,11 @@ report_memory() {
         window = px(details, "window")
         box = (details ~ /box=/) ? px(details, "box") : ""
         picture = (details ~ /picture=/) ? px(details, "picture") : ""
-        p = paged(bytes(picture, 3)); s = paged(bytes(box, 4)); w = bytes(window, 4)
+        p = paged(bytes(picture, 3)); w = bytes(window, 4)
         total = kb[1] * 1024
-        printf "%-16s %-10s %-10s %8.1f %8.1f %8.1f %8.1f %8.1f   %.1f %.1f %.1f\n", label,
-            window, (box == "" ? "-" : box), total / mib, p / mib, s / mib, w / mib,
-            (total - p - s - w) / mib, kb[2] / 1024, kb[3] / 1024, kb[4] / 1024
+        printf "%-16s %-10s %-10s %8.1f %8.1f %8.1f %8.1f   %.1f %.1f %.1f\n", label,
+            window, (box == "" ? "-" : box), total / mib, p / mib, w / mib,
+            (total - p - w) / mib, kb[2] / 1024, kb[3] / 1024, kb[4] / 1024
     }'
     close_app
 }

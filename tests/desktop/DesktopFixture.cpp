@@ -188,6 +188,19 @@ void DesktopTest::Type(const QString& Text) {
     XDoTool({QStringLiteral("type"), "--delay", "30", Text});
 }
 
+void DesktopTest::Minimise() {
+    XDoTool({QStringLiteral("windowminimize"), "--sync", Window});
+}
+
+void DesktopTest::Restore() {
+    XDoTool({QStringLiteral("windowactivate"), "--sync", Window});
+}
+
+bool DesktopTest::Viewable() const {
+    return Desktop->Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Window})
+        .contains("IsViewable");
+}
+
 QImage DesktopTest::Shot() const {
     return Desktop->Screenshot();
 }

@@ -39,6 +39,11 @@ class DesktopTest : public testing::Test {
     void Wheel(QPoint P, int Notches);
     void Key(const QString& Keys);
     void Type(const QString& Text);
+    // The window minimised and restored through the window manager, as a desktop's task bar does.
+    void Minimise();
+    void Restore();
+    // Mapped and shown on the screen.
+    bool Viewable() const;
 
     // The user's eyes.
     QImage Shot() const;

@@ -272,4 +272,6 @@ TEST_F(AnimationTest, SleepsWhileMinimisedAndGoesOnWithoutALeap) {
     for (size_t i = 3; i < 6; ++i)
         EXPECT_NEAR(dreh[i] - dreh[i - 1], turnStep, 1e-12) << "turn " << i;
     EXPECT_FALSE(Window->Busy);
+    Settle();
+    EXPECT_EQ(BoxOnScreen(), BoxShown()) << "the turns' paints left the screen as it should be";
 }

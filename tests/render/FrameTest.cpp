@@ -367,3 +367,26 @@ TEST_F(FrameTest, SavesFramesToLookAt) {
         EXPECT_TRUE(BoxShown().save(file)) << file.toStdString();
     }
 }
+
+// A paint that the window system asks for (the window hidden and shown again, a part uncovered)
+// only puts the picture and the overlays on the screen: the colour fixed by a click, its dot and
+// every field stay as they were.
+TEST_F(FrameTest, APaintTheWindowSystemAsksForChangesNothing) {
+    const QPoint click = Window->BxBig->mapTo(
+        Window.get(), QPoint(Window->BoxCentre.X + 25, Window->BoxCentre.Y + 15));
+    QTest::mouseMove(Window->windowHandle(), click);
+    QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {}, click);
+    Settle();
+    ASSERT_TRUE(Window->Fixed && Window->FixedMark);
+    const TPackedColor colour = Window->CurRGB;
+    const QImage before = BoxOnScreen();
+    Window->hide();
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->BxBig->repaint();
+    Settle();
+    EXPECT_EQ(Window->CurRGB, colour);
+    EXPECT_EQ(Window->MuRGB[0]->Value(), ColorByte(colour, 0));
+    EXPECT_TRUE(Window->FixedMark) << "the dot is still there";
+    EXPECT_EQ(BoxOnScreen(), before);
+}
