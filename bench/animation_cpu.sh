@@ -19,14 +19,8 @@ if [ ! -x "$program" ]; then
     echo "animation_cpu.sh: $program is missing; build the release preset first" >&2
     exit 1
 fi
-for tool in Xvfb openbox xprop xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "animation_cpu.sh: $tool is missing (packages xvfb, openbox, x11-utils, xdotool)" >&2
-        exit 1
-    fi
-done
-
 source "$root/bench/desktop.sh"
+require_tools "xvfb, openbox, x11-utils, xdotool" Xvfb openbox xprop xdotool
 
 # User and system time of the process in clock ticks.
 cpu_ticks() {

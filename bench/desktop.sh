@@ -1,5 +1,18 @@
-# Sourced by the scripts of bench/ that run programs on a virtual desktop: a temporary folder,
-# Xvfb with openbox, and the clean-up of both and of the program launched last ($app_pid).
+# Sourced by the scripts of bench/ that run programs on a virtual desktop: a check of the tools
+# they need, a temporary folder, Xvfb with openbox, and the clean-up of both and of the program
+# launched last ($app_pid).
+
+# Stops with a message unless every tool named after the packages that bring them is there.
+require_tools() {
+    local packages=$1 tool
+    shift
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$(basename "$0"): $tool is missing (packages $packages)" >&2
+            exit 1
+        fi
+    done
+}
 
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -33,14 +33,8 @@ for file in "$program" "$bare"; do
         exit 1
     fi
 done
-for tool in Xvfb openbox xprop perl; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "startup.sh: $tool is missing (packages xvfb, openbox, x11-utils, perl)" >&2
-        exit 1
-    fi
-done
-
 source "$root/bench/desktop.sh"
+require_tools "xvfb, openbox, x11-utils, perl" Xvfb openbox xprop perl
 
 # Starts "$@" and waits for its first frame; leaves it running as $app_pid and sets $elapsed_ms
 # and $details (the rest of its first frame line).

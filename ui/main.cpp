@@ -26,9 +26,9 @@ QString SizeText(QSize Size) {
     return QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height());
 }
 
-// For bench/startup.sh: a line on standard output whenever a whole frame that the toolkit asked
-// the box for (first show, new size, exposure) is on the screen, with the sizes of the window, the
-// box's screen image and the picture.
+// For bench/startup.sh: a line on standard output whenever a paint of the box with a composed
+// picture is on the screen, with the sizes of the window, the box in device pixels and the
+// picture.
 void ReportFramesOf(TFoCube& FoCube) {
     auto pending = std::make_shared<bool>(false);
     FoCube.BxBig->OnPaint = [&FoCube, pending, paint = FoCube.BxBig->OnPaint](
