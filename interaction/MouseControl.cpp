@@ -216,7 +216,8 @@ bool TFoCube::Pinched(QNativeGestureEvent* Event) {
 
 void TFoCube::PlusMinusTimes(double Steps) {
     // The zoom and the speed reach their bounds long before this many steps.
-    const int count = int(std::min(std::abs(Steps), 64.0));
+    const double bounded = std::min(std::abs(Steps), 64.0);
+    const int count = bounded >= 1 ? int(bounded) : 0; // NaN gives none
     if (count == 0)
         return;
     const bool plus = Steps > 0;
