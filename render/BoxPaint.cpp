@@ -35,10 +35,6 @@ void TFoCube::PutBox(QImage& Target, const QRegion& Area, QPoint Origin) const {
     PaintOverlays(over, OverlaysOf(*this));
 }
 
-void TFoCube::UpdateBoxPart(const TRect& R) {
-    BxBig->UpdateDevicePixels(QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)));
-}
-
 void TFoCube::BxBigPaint(QPainter& Painter, const QRegion& Region) {
     const qreal ratio = BxBig->devicePixelRatioF();
     const QRect box(QPoint(), BxBig->DeviceSize());

@@ -92,6 +92,10 @@ void TFoCube::WhitenPicture() {
         std::memset(picture + y * stride, 0xFF, rowBytes);
 }
 
+void TFoCube::UpdateBoxPart(const TRect& R) {
+    BxBig->UpdateDevicePixels(ToQRect(R));
+}
+
 void TFoCube::RedrawSideViews() {
     if (!CanDraw())
         return;

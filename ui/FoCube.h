@@ -81,6 +81,8 @@ class TFoCube : public QWidget, public TCubeState {
     void DrawSideCuts();
     void DrawLabels();
     void ChGittClick();
+    // Asks for a repaint of the box pixels R, whose picture or overlays changed.
+    void UpdateBoxPart(const TRect& R);
     void FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M);
     void FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
                            const TMatrix& M);
@@ -92,8 +94,6 @@ class TFoCube : public QWidget, public TCubeState {
     void BxBigPaint(QPainter& Painter, const QRegion& Region);
     // Picture and overlays into the pixels Area of Target, where the box's origin lies at Origin.
     void PutBox(QImage& Target, const QRegion& Area, QPoint Origin) const;
-    // Asks for a repaint of the box pixels R.
-    void UpdateBoxPart(const TRect& R);
 
     // Overlays.
     void DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], int Axis, bool Flag);
