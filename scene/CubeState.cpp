@@ -32,10 +32,13 @@ void TCubeState::CalcViewGeometry(int32_t ClientWidth, int32_t ClientHeight) {
     // A layout keeps the zoom as long as it leaves something to draw. The first one (zoom 0),
     // and one whose kept zoom came from a box of other proportions and leaves this box nothing,
     // put the main radius halfway between EqualRadius and MaxRadius. A box too small for that
-    // leaves the zoom to the next layout.
+    // leaves the zoom it had to the next layout.
+    const double kept = Zoom;
     SetZoom(Zoom);
     if (!GeometryUsable && EqualRadius >= 1)
         SetZoom(((EqualRadius + MaxRadius) / 2.0) / EqualRadius);
+    if (!GeometryUsable)
+        Zoom = kept;
     LaidOut = true;
 }
 

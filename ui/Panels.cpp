@@ -1,5 +1,7 @@
 // The four panels of slider-edits: the current colour as RGB and HSL, the section positions and
-// the angles. Guard flags keep the handlers from reacting to the window's own writes.
+// the angles. Guard flags keep the handlers from reacting to the window's own writes: while the
+// colour is shown, the RGB and HSL fields only show it, so that the colour in use stays the one
+// the swatch and the RGB fields show.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
 #include "ui/ColorText.h"
@@ -22,7 +24,7 @@ constexpr long double Degree = std::numbers::pi_v<long double> / 180;
 } // namespace
 
 void TFoCube::MuRGBChange(TMultEdit& Sender) {
-    if (SettingCuts)
+    if (SettingCuts || SettingColor)
         return;
     if (const int i = IndexOf(MuRGB, Sender); i >= 0)
         SetColorByte(CurRGB, i, Sender.Value());
@@ -31,7 +33,7 @@ void TFoCube::MuRGBChange(TMultEdit& Sender) {
 }
 
 void TFoCube::MuHSLChange(TMultEdit& Sender) {
-    if (SettingCuts)
+    if (SettingCuts || SettingColor)
         return;
     if (const int i = IndexOf(MuHSL, Sender); i >= 0)
         SetColorByte(CurHSL, i, Sender.Value());

@@ -33,7 +33,7 @@ TEST_F(FoCubeTest, StartsWithCaptionControlsAndFirstLayout) {
     // centre; its HSL form comes back to RGB as the next grey.
     const int defaults[4][3] = {{127, 127, 127}, {0, 0, 120}, {0, 0, 0}, {0, 0, 0}};
     EXPECT_EQ(Window->CurHSL, PackColor(0, 0, 120));
-    EXPECT_EQ(Window->CurRGB, HSLToRGBColor(Window->CurHSL));
+    EXPECT_EQ(Window->CurRGB, PackColor(127, 127, 127)) << "the colour the fields show";
     const TMultEdits* groups[4] = {&Window->MuRGB, &Window->MuHSL, &Window->MuSch, &Window->MuCub};
     const char* captions[4][3] = {{"Rot", "Grün", "Blau"},
                                   {"Farb", "Sätti", "Helli"},
@@ -220,28 +220,36 @@ TEST_F(FoCubeTest, ColourInsideThePresentSectionsDoesNotRedraw) {
         return std::array<double, 3>{Window->PosToStep(p.x), Window->PosToStep(p.y),
                                      Window->PosToStep(p.z)};
     };
-    int found = -1;
-    for (int r = ColorByte(first, 0) - 3; r <= ColorByte(first, 0) + 3 && found < 0; ++r)
-        if (r != ColorByte(first, 0) && r >= 0 && r <= 255 &&
-            steps(PackColor(r, ColorByte(first, 1), ColorByte(first, 2))) == steps(first))
-            found = r;
+    // A neighbour in any of the three channels.
+    int channel = -1, found = -1;
+    for (int c = 0; c < 3 && found < 0; ++c)
+        for (int v = ColorByte(first, c) - 8; v <= ColorByte(first, c) + 8 && found < 0; ++v) {
+            TPackedColor next = first;
+            SetColorByte(next, c, v);
+            if (v != ColorByte(first, c) && v >= 0 && v <= 255 && steps(next) == steps(first))
+                channel = c, found = v;
+        }
     ASSERT_GE(found, 0);
     const QImage picture = Window->Bmp.copy();
     Window->Fixed = false;
-    Window->MuRGB[0]->SetValue(found);
+    Window->MuRGB[channel]->SetValue(found);
     EXPECT_EQ(Window->Bmp, picture) << "no redraw";
-    EXPECT_EQ(ColorByte(Window->CurRGB, 0), found);
+    EXPECT_EQ(ColorByte(Window->CurRGB, channel), found);
     EXPECT_TRUE(Window->Fixed);
 }
 
-TEST_F(FoCubeTest, PickedColourShownWithHSLFeedback) {
-    // A colour whose HSL form converts back to a different RGB colour.
+// A colour whose HSL form converts back to another RGB colour stays the colour shown: the HSL
+// fields show its conversion and do not write it back.
+TEST_F(FoCubeTest, PickedColourStaysWhatTheFieldsShow) {
     Window->CurRGB = PackColor(200, 100, 50);
     Window->CurHSL = RGBToHSLColor(Window->CurRGB);
+    ASSERT_EQ(HSLToRGBColor(Window->CurHSL), PackColor(201, 99, 50));
     Window->ShowColor();
-    EXPECT_EQ(Window->CurRGB, HSLToRGBColor(Window->CurHSL));
-    EXPECT_EQ(Window->CurRGB, PackColor(201, 99, 50));
-    EXPECT_EQ(Window->MuRGB[0]->Value(), 200) << "the sliders show the colour picked";
+    EXPECT_EQ(Window->CurRGB, PackColor(200, 100, 50));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Window->MuRGB[i]->Value(), ColorByte(Window->CurRGB, i));
+        EXPECT_EQ(Window->MuHSL[i]->Value(), ColorByte(Window->CurHSL, i));
+    }
 }
 
 TEST_F(FoCubeTest, ColourDialogConfirmedAndCancelled) {
@@ -449,6 +457,32 @@ TEST_F(WindowInputTest, DoubleClickOnTheSwatchOpensTheColourDialog) {
     EXPECT_FALSE(Window->BigSliders);
 }
 
+// At the start the swatch and the fields show grey 127: the colour dialog opens with it, OK keeps
+// it, and typing into "Rot" leaves "Grün" and "Blau" as they were.
+TEST_F(WindowInputTest, TheColourShownIsTheColourActedOn) {
+    const TPackedColor grey = PackColor(127, 127, 127);
+    ASSERT_EQ(Window->MuRGB[0]->Value(), 127);
+    QColor opened;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        opened = dialog->currentColor();
+        dialog->accept();
+    });
+    DoubleClick(Window->BxAkt, Window->BxAkt->rect().center());
+    EXPECT_EQ(opened, QColor(127, 127, 127));
+    EXPECT_EQ(Window->CurRGB, grey);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Window->MuRGB[i]->Value(), 127) << i;
+
+    Click(Window->MuRGB[0]->Edit, Window->MuRGB[0]->Edit->rect().center());
+    QTest::keyClick(Window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'2', '0', '0'})
+        QTest::keyClick(Window->windowHandle(), c);
+    EXPECT_EQ(Window->CurRGB, PackColor(200, 127, 127));
+    EXPECT_EQ(Window->MuRGB[1]->Value(), 127);
+    EXPECT_EQ(Window->MuRGB[2]->Value(), 127);
+}
+
 TEST_F(WindowInputTest, TheFocusedControlKeepsTheFocusAcrossArrangements) {
     QWidget* const kipp = Window->MuCub[0]->Slider;
     kipp->setFocus();
@@ -551,4 +585,22 @@ TEST_F(WindowInputTest, NumbersAreOnTheScreenAfterEachMoveAndTurn) {
     while (Window->ChAnim->isChecked())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_GE(turns, 6) << "the fields were looked at after four turns";
+}
+
+// A window made narrow or low, even to a box too small to draw in, and then its first size again
+// draws the views as before.
+TEST_F(FoCubeTest, ANarrowWindowAndBackDrawsAsBefore) {
+    const auto resizeAndSettle = [this](int w, int h) {
+        Window->resize(w, h);
+        QTest::qWait(300); // the end of the user's resize
+        Settle();
+    };
+    const int mainRadius = Window->MainRadius, smallRadius = Window->SmallRadius;
+    const QSize sizes[] = {{95, 573}, {60, 300}, {20, 20}, {1, 1}, {792, 40}, {96, 573}};
+    for (const QSize size : sizes) {
+        resizeAndSettle(size.width(), size.height());
+        resizeAndSettle(792, 573);
+        EXPECT_EQ(Window->MainRadius, mainRadius) << size.width() << "x" << size.height();
+        EXPECT_EQ(Window->SmallRadius, smallRadius) << size.width() << "x" << size.height();
+    }
 }
