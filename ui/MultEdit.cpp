@@ -1,5 +1,6 @@
 #include "ui/MultEdit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <limits>
@@ -27,7 +28,8 @@ void ShowWholeNumbers(QLineEdit* Edit) {
     Edit->setTextMargins(-InnerMargin, 0, -(InnerMargin + CursorRoom), 0);
 }
 
-// QLineEdit uses a double-click only to select a word; the slider-edit wants to hear of it.
+// QLineEdit uses a double-click only to select a word, and has no word for Escape; the
+// slider-edit wants to hear of both.
 class TDblClickEdit : public QLineEdit {
     Q_OBJECT
   public:
@@ -35,11 +37,17 @@ class TDblClickEdit : public QLineEdit {
 
   signals:
     void DblClick();
+    void Escaped();
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* E) override {
         QLineEdit::mouseDoubleClickEvent(E);
         emit DblClick();
+    }
+    void keyPressEvent(QKeyEvent* E) override {
+        if (E->key() == Qt::Key_Escape)
+            emit Escaped();
+        QLineEdit::keyPressEvent(E);
     }
 };
 
@@ -60,6 +68,10 @@ TMultEdit::TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, 
     auto* edit = static_cast<TDblClickEdit*>(Edit);
     Connections[0] = QObject::connect(edit, &QLineEdit::textChanged, [this] { EditChange(); });
     Connections[1] = QObject::connect(edit, &TDblClickEdit::DblClick, [this] { EditDblClick(); });
+    // Enter, leaving the field or Escape end the editing: the field then shows the value in use,
+    // not text that named none or another.
+    Connections[3] = QObject::connect(edit, &QLineEdit::editingFinished, [this] { ShowValue(); });
+    Connections[4] = QObject::connect(edit, &TDblClickEdit::Escaped, [this] { ShowValue(); });
     Edit->setFrame(false);
     ShowWholeNumbers(Edit);
 
@@ -118,12 +130,16 @@ void TMultEdit::SetTicks() {
         Slider->SetTick(int(p));
 }
 
-// Runs for every change of the slider position by code and for every scroll step of the user.
-void TMultEdit::SliderChange() {
+void TMultEdit::ShowValue() {
     // Leaving an equal text alone keeps the cursor where the user is typing.
     const QString text = QString::number(Value());
     if (Edit->text() != text)
         Edit->setText(text);
+}
+
+// Runs for every change of the slider position by code and for every scroll step of the user.
+void TMultEdit::SliderChange() {
+    ShowValue();
     // Painted with everything else the event loop paints next, once per mouse move; the
     // animation's loop lets the pending events run after every turn, so each number is on the
     // screen with the frame it belongs to.

@@ -51,8 +51,10 @@ class TMultEdit {
     void SliderChange();
     void EditChange();
     void EditDblClick();
+    // The field shows the value.
+    void ShowValue();
     bool ControlsOnScreen() const;
 
     // The controls may outlive this object; their signals must not reach it after it is gone.
-    std::array<QMetaObject::Connection, 3> Connections;
+    std::array<QMetaObject::Connection, 5> Connections;
 };

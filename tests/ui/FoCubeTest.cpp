@@ -483,6 +483,31 @@ TEST_F(WindowInputTest, TheColourShownIsTheColourActedOn) {
     EXPECT_EQ(Window->MuRGB[2]->Value(), 127);
 }
 
+// Once the editing ends (Enter, Tab, Escape, a click elsewhere) the field shows the value in use,
+// whatever was typed.
+TEST_F(WindowInputTest, ANumberFieldShowsTheValueOnceEditingEnds) {
+    TMultEdit& kipp = *Window->MuCub[0]; // 0 to 180
+    const char* texts[] = {"abc", "12a", "1e3", "4 2", "--5", "-10", "00", "25599999999999999999"};
+    const std::function<void()> endings[] = {
+        [this] { QTest::keyClick(Window->windowHandle(), Qt::Key_Return); },
+        [this] { QTest::keyClick(Window->windowHandle(), Qt::Key_Tab); },
+        [this] { QTest::keyClick(Window->windowHandle(), Qt::Key_Escape); },
+        [this] { Click(Window->BxBig, QPoint(5, Window->BxBig->height() / 2)); },
+    };
+    int n = 0;
+    for (const char* text : texts)
+        for (const auto& end : endings) {
+            Click(kipp.Edit, kipp.Edit->rect().center());
+            QTest::keyClick(Window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char* c = text; *c; ++c)
+                QTest::keyClick(Window->windowHandle(), *c);
+            end();
+            EXPECT_EQ(kipp.Edit->text(), QString::number(kipp.Value()))
+                << text << ", ending " << n % 4;
+            ++n;
+        }
+}
+
 TEST_F(WindowInputTest, TheFocusedControlKeepsTheFocusAcrossArrangements) {
     QWidget* const kipp = Window->MuCub[0]->Slider;
     kipp->setFocus();
