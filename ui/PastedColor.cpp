@@ -12,7 +12,8 @@ std::optional<int> Component(const QString& Text) {
         const double percent = Text.chopped(1).toDouble(&ok);
         if (!ok || percent > 100)
             return std::nullopt;
-        return int(std::nearbyint(percent * 255 / 100));
+        // Halves up, as browsers round CSS percentages: 30 % of 255 is 77.
+        return int(std::floor(percent * 255 / 100 + 0.5));
     }
     const int value = Text.toInt(&ok);
     if (!ok || value > 255)

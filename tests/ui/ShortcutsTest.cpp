@@ -152,7 +152,7 @@ TEST_F(ShortcutsTest, PasteMakesTheColourCurrentAsTheSlidersWould) {
     } cases[] = {{"#123456", {0x12, 0x34, 0x56}},
                  {"#1a3", {0x11, 0xAA, 0x33}},
                  {"C0FFEE", {0xC0, 0xFF, 0xEE}},
-                 {"rgb(10%, 20%, 30%)", {26, 51, 76}},
+                 {"rgb(10%, 20%, 30%)", {26, 51, 77}}, // halves up, as browsers round
                  {"200, 100, 50", {200, 100, 50}}};
     for (const auto& c : cases) {
         Window->Fixed = false;
