@@ -270,7 +270,12 @@ void TFoCube::SetZoom(bool DoRedraw, double NewZoom) {
 }
 
 void TFoCube::AppMessage(QKeyEvent* Key) {
-    const bool keypad = Key->modifiers() & Qt::KeypadModifier;
+    // Qt 6.4's Wayland backend sends keypad keys without the keypad flag; their native keys
+    // (KP_Add, KP_Subtract) tell them apart from the main keyboard's.
+    constexpr quint32 KeypadAdd = 0xffab, KeypadSubtract = 0xffad;
+    const bool keypad = (Key->modifiers() & Qt::KeypadModifier) ||
+                        Key->nativeVirtualKey() == KeypadAdd ||
+                        Key->nativeVirtualKey() == KeypadSubtract;
     // Most laptops have no keypad: Ctrl with plus (or with =, as browsers take it) and minus.
     const bool control = Key->modifiers() & Qt::ControlModifier;
     const int key = Key->key();

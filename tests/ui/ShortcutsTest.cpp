@@ -131,6 +131,25 @@ TEST_F(ShortcutsTest, SmallWheelTurnsAddUpToNotchesPerTarget) {
     EXPECT_EQ(ZStep(), z + 15);
 }
 
+// Qt 6.4's Wayland backend sends the keypad's plus and minus without the keypad flag, with the
+// keypad's native keys (KP_Add 0xffab, KP_Subtract 0xffad); they zoom all the same. The main
+// keyboard's plus (0x2b) does not.
+TEST_F(ShortcutsTest, KeypadKeysWithoutTheKeypadFlagZoom) {
+    const auto press = [this](Qt::Key Key, quint32 NativeKey, const QString& Text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleExtendedKeyEvent(Window->windowHandle(), type, Key,
+                                                           Qt::NoModifier, 0, NativeKey, 0, Text);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    const double zoom = MiddleZoom();
+    press(Qt::Key_Plus, 0xffab, QStringLiteral("+"));
+    EXPECT_DOUBLE_EQ(Window->Zoom, std::min(zoom * 1.04, Window->ZoomBound()));
+    press(Qt::Key_Minus, 0xffad, QStringLiteral("-"));
+    EXPECT_DOUBLE_EQ(Window->Zoom, zoom);
+    press(Qt::Key_Plus, 0x2b, QStringLiteral("+"));
+    EXPECT_DOUBLE_EQ(Window->Zoom, zoom);
+}
+
 TEST_F(ShortcutsTest, APinchZoomsAsTheKeypadDoes) {
     const double zoom = MiddleZoom();
     Pinch(Qt::BeginNativeGesture, 0);
