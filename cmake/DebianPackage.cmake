@@ -28,4 +28,8 @@ else()
         "libqt6widgets6, libqt6gui6, libqt6core6, ${QUAXEL_DEB_DATA_DEPENDS}")
 endif()
 
+# A Wayland desktop runs the program natively with the toolkit's Wayland backend; without it the
+# program runs through Xwayland, scaled and soft at fractional scales.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
 include(CPack)

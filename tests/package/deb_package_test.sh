@@ -62,4 +62,5 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n fonts
     echo "$depends" | tr ',' '\n' | grep -Eq "^ *$package( |$)" ||
         fail "Depends does not name $package: $depends"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 exit $status
