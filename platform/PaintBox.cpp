@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <cmath>
 
 TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent) {
@@ -34,11 +32,12 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
     QPainter painter(this);
     if (OnPaint)
         OnPaint(painter, Event->region());
+    // The style's focus frame tints what lies inside it; a box that shows exact colours keeps
+    // its inside as painted and shows the focus as a frame at its edge.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

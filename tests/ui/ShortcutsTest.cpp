@@ -13,6 +13,10 @@
 
 namespace {
 
+QRgb ToRgb(TPackedColor C) {
+    return qRgb(ColorByte(C, 0), ColorByte(C, 1), ColorByte(C, 2));
+}
+
 class ShortcutsTest : public WindowTest {
   protected:
     void Key(Qt::Key K, Qt::KeyboardModifiers Modifiers = {}) {
@@ -226,7 +230,15 @@ TEST_F(ShortcutsTest, TheSwatchFromTheKeyboard) {
     Window->MuRGB[2]->Edit->setFocus();
     Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Window->BxAkt);
-    EXPECT_NE(Window->BxAkt->grab().toImage(), unfocused);
+    // The focus shows as a frame at the edge; inside it the swatch is the colour itself.
+    const QImage focused = Window->BxAkt->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    const QRgb colour = ToRgb(Window->SwatchColor);
+    int exact = 0, inner = 0;
+    for (int y = 4; y < focused.height() - 4; ++y)
+        for (int x = 4; x < focused.width() - 4; ++x, ++inner)
+            exact += focused.pixel(x, y) == colour;
+    EXPECT_EQ(exact, inner) << "the inside is tinted";
 
     const int z = ZStep();
     Wheel(120, 5000);
