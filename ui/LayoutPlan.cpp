@@ -15,14 +15,16 @@ TLayoutPlan PlanLayout(const TLayoutInput& In) {
     int32_t& c = p.GroupHeight;
     if (!In.BigSliders) {
         p.BxAkt = {4, 0, G, 2 * p.Pitch};
-        c = (H - p.BxAkt.Height - In.CheckBoxHeight - 16) / 4;
+        // The column is too narrow for "Gitter" and "Animation" side by side: they stand one
+        // above the other between the colour and the angle panels.
+        c = (H - p.BxAkt.Height - 2 * In.CheckBoxHeight - 12) / 4;
         p.BxAkt.Top = c + 2;
         p.PaRgb = {4, 0, G, c};
         p.PaHsl = {4, p.BxAkt.Top + p.BxAkt.Height + 2, G, c};
         p.PaCub = {4, H - 2 * c - 1, G, c};
         p.PaSch = {4, H - c, G, c};
-        p.ChGitt = {0, p.PaHsl.Top + p.PaHsl.Height + 6};
-        p.ChAnim = {p.Panel.Width / 2 + 4, p.ChGitt.Top};
+        p.ChGitt = {0, p.PaHsl.Top + p.PaHsl.Height + 3};
+        p.ChAnim = {0, p.ChGitt.Top + In.CheckBoxHeight + 1};
     } else {
         p.BxAkt = {4, 0, G, G};
         c = (H - p.BxAkt.Height - 4) / 2;

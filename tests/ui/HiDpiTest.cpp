@@ -4,7 +4,10 @@
 #include "render/OverlayShapes.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 
 namespace {
@@ -147,4 +150,46 @@ TEST_F(HiDpiTest, HitAreasAreFoundAtLogicalPositions) {
     HoverLogical(apex + QPointF(0, 6));
     EXPECT_FALSE(w.OverApex);
     EXPECT_FALSE(UpArrowShown());
+}
+
+// Every caption's text, of the check boxes and of the slider-edits, lies wholly inside the visible
+// area of each widget that holds it, in both arrangements: nothing is cut off.
+TEST_F(HiDpiTest, EveryCaptionLiesInsideWhatHoldsIt) {
+    for (int arrangement = 0; arrangement < 2; ++arrangement) {
+        for (QWidget* w : Window->findChildren<QWidget*>()) {
+            QRect text;
+            QString name;
+            if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(box);
+                option.text = box->text();
+                text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+                text.setWidth(
+                    std::min(text.width(), box->fontMetrics().horizontalAdvance(box->text()) + 1));
+                name = box->text();
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QSize size(label->fontMetrics().horizontalAdvance(label->text()),
+                                 label->fontMetrics().height());
+                text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size,
+                                           label->contentsRect());
+                name = label->text();
+            } else {
+                continue;
+            }
+            if (!w->isVisible())
+                continue;
+            for (QWidget* holder = w; holder; holder = holder->parentWidget()) {
+                const QRect inHolder(w->mapTo(holder, text.topLeft()), text.size());
+                EXPECT_TRUE(holder->rect().contains(inHolder))
+                    << name.toStdString() << " in " << holder->metaObject()->className()
+                    << ", arrangement " << arrangement;
+                if (holder->isWindow())
+                    break;
+            }
+        }
+        QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+        Settle();
+    }
 }
