@@ -22,13 +22,15 @@ ensure_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# qt6-base-private-dev: the tests deliver input as the window system does and switch
-# accessibility on; qt6-translations-l10n: the toolkit's own dialogs in German.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-private-dev fonts-liberation qt6-translations-l10n)
+# What the program needs to build and run; qt6-translations-l10n: the toolkit's own dialogs in
+# German.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n)
 
-# What the tests use besides: a virtual X server with a window manager to drive and look at the
-# real window (and OCR to read it), the accessibility bus, and the validators and tools of the
-# desktop entry, the AppStream metadata and the Debian package.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick openbox x11-utils tesseract-ocr
+# What the tests and benchmarks use besides: GoogleTest and Google Benchmark; Qt's private headers,
+# with which the tests deliver input as the window system does and switch accessibility on; a
+# virtual X server with a window manager to drive and look at the real window (and OCR to read
+# it), the accessibility bus, and the validators and tools of the desktop entry, the AppStream
+# metadata and the Debian package.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+    xvfb xauth xdotool imagemagick openbox x11-utils tesseract-ocr
     at-spi2-core python3-pyatspi dbus-daemon dbus-x11 desktop-file-utils appstream dpkg-dev)
