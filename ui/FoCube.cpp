@@ -44,6 +44,17 @@ const QString TFoCube::HelpText =
                    "\n"
                    "Viel Spaß\t\tVorlandt");
 
+const QString TFoCube::MoreKeysText =
+    QStringLiteral("Weitere Tasten:\n"
+                   "Kopieren: \tStrg+C kopiert die Farbe als #RRGGBB,\n"
+                   "\t\tStrg+Umsch+C das Bild.\n"
+                   "Einfügen: \tStrg+V fixiert die Farbe aus #RRGGBB,\n"
+                   "\t\t#RGB, RRGGBB, r, g, b oder\n"
+                   "\t\trgb(r, g, b), auch in %.\n"
+                   "Vergrößern: \tStrg und +/-, Strg+Mausrad oder Zoomgeste\n"
+                   "\t\twie +/- auf dem Ziffernblock.\n"
+                   "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.");
+
 TFoCube::TFoCube(QWidget* Parent) : QWidget(Parent) {
     CreateControls();
     FormCreate();
@@ -284,7 +295,7 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
     } else if ((keypad || control) && key == Qt::Key_Minus) {
         PlusMinus(false);
     } else if (key == Qt::Key_F1) {
-        THelpBox box(HelpText, this);
+        THelpBox box(HelpText + QStringLiteral("\n\n") + MoreKeysText, this);
         box.exec();
     } else if (key == Qt::Key_F2) {
         BigSliders = !BigSliders;

@@ -146,6 +146,8 @@ class TFoCube : public QWidget, public TCubeState {
     // The drawing box as shown, at device pixels, to the clipboard (Ctrl+Shift+C).
     void CopyPicture();
     static const QString HelpText;
+    // Below the help text in the same box: the keys beyond the keypad.
+    static const QString MoreKeysText;
 
     // Layout.
     void WMExitSizeMove();
