@@ -1,6 +1,7 @@
 // Program entry: the application and its one window.
 #include "platform/FrameReport.h"
 #include "platform/PaintBox.h"
+#include "platform/ScaleFactor.h"
 #include "ui/FoCube.h"
 #include "ui/GermanDialogs.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
                              "start it on a desktop or under xvfb-run, e.g. xvfb-run ./run.sh\n");
         return 2;
     }
+    KeepScaleFactorAtLeastOne("quaxel");
     QApplication app(argc, argv);
     InstallGermanDialogs(app);
     TFoCube FoCube;
