@@ -14,8 +14,17 @@ QSize TPaintBox::DeviceSize() const {
 }
 
 QPoint TPaintBox::DevicePos(const QMouseEvent* Event) const {
-    const QPointF p = Event->position() * devicePixelRatioF();
-    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+    // At fractional and odd ratios the toolkit rounds a widget's pointer position to whole
+    // logical pixels, which misses device pixels; the position in the window keeps the fraction.
+    // An event made for the widget alone carries no window position: its own one is whole.
+    QPointF local = Event->position();
+    const QPointF inWindow = Event->scenePosition() - QPointF(mapTo(window(), QPoint()));
+    if (std::abs(inWindow.x() - local.x()) < 1 && std::abs(inWindow.y() - local.y()) < 1)
+        local = inWindow;
+    // A whole device pixel divided by the ratio and multiplied back may land a hair below it.
+    constexpr double Hair = 1.0 / 1024;
+    const QPointF p = local * devicePixelRatioF();
+    return QPoint(int(std::floor(p.x() + Hair)), int(std::floor(p.y() + Hair)));
 }
 
 void TPaintBox::UpdateDevicePixels(const QRect& R) {

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <cmath>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -108,6 +109,41 @@ TEST_F(HiDpiTest, PickUnderThePointerIsTheDevicePixelShown) {
     EXPECT_GT(checked, 20);
 }
 
+// The pointer as the window system reports it, at whole device pixels of the screen, picks the
+// colour shown at that pixel: also at fractional ratios, where a widget gets its position rounded
+// to whole logical pixels. Pixels under a tick or a dot show no picked colour, hence the margin.
+TEST_F(HiDpiTest, PickFromTheWindowSystemIsThePixelShown) {
+    TFoCube& w = *Window;
+    w.ChGitt->setChecked(false); // no lines over the colours
+    Settle();
+    QWindow* const window = w.windowHandle();
+    const qreal r = Ratio();
+    const QPoint boxInWindow = (QPointF(w.BxBig->mapTo(&w, QPoint())) * r).toPoint();
+    const QPoint windowOnScreen = (QPointF(w.mapToGlobal(QPoint())) * r).toPoint();
+    const QSize box = w.BxBig->DeviceSize();
+    int points = 0, exact = 0;
+    for (int y = box.height() / 12; y < box.height(); y += box.height() / 12 + 1)
+        for (int x = box.width() / 24; x < box.width(); x += box.width() / 24 + 1) {
+            const QPoint device(x, y);
+            const QPoint inWindow = boxInWindow + device;
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, inWindow, windowOnScreen + inWindow, Qt::NoButton, Qt::NoButton,
+                QEvent::MouseMove);
+            Settle();
+            const QRgb shown = BoxOnScreen().pixel(device);
+            if (shown == qRgb(255, 255, 255))
+                continue; // beside the views: nothing to pick
+            ++points;
+            const QRgb swatch = w.BxAkt->grab().toImage().pixel(w.BxAkt->rect().center() * r);
+            if (std::abs(qRed(swatch) - qRed(shown)) <= 1 &&
+                std::abs(qGreen(swatch) - qGreen(shown)) <= 1 &&
+                std::abs(qBlue(swatch) - qBlue(shown)) <= 1)
+                ++exact;
+        }
+    ASSERT_GT(points, 60);
+    EXPECT_GE(exact, 0.97 * points) << exact << " of " << points << " at ratio " << r;
+}
+
 // The hit areas of the apex and the markers keep their size in logical pixels: the pointer finds
 // each one at its logical place, just inside its edges but not just beyond them.
 TEST_F(HiDpiTest, HitAreasAreFoundAtLogicalPositions) {
@@ -141,13 +177,13 @@ TEST_F(HiDpiTest, HitAreasAreFoundAtLogicalPositions) {
             EXPECT_EQ(UpArrowShown(), p.over) << m.marker << " at " << p.at.x() << "," << p.at.y();
         }
     }
-    // Less than 5 logical pixels from the apex.
+    // Less than 5 marker pixels from the apex: logical pixels at whole ratios.
     const QPointF apex((w.BoxCentre.X + w.MainCorners[7].x) / r,
                        (w.BoxCentre.Y + w.MainCorners[7].y) / r);
-    HoverLogical(apex + QPointF(4, 0));
+    HoverLogical(apex + QPointF(4 * w.MarkScale / r, 0));
     EXPECT_TRUE(w.OverApex);
     EXPECT_TRUE(UpArrowShown());
-    HoverLogical(apex + QPointF(0, 6));
+    HoverLogical(apex + QPointF(0, 6 * w.MarkScale / r));
     EXPECT_FALSE(w.OverApex);
     EXPECT_FALSE(UpArrowShown());
 }
@@ -184,7 +220,9 @@ TEST_F(HiDpiTest, EveryCaptionLiesInsideWhatHoldsIt) {
                 const QRect inHolder(w->mapTo(holder, text.topLeft()), text.size());
                 EXPECT_TRUE(holder->rect().contains(inHolder))
                     << name.toStdString() << " in " << holder->metaObject()->className()
-                    << ", arrangement " << arrangement;
+                    << ", arrangement " << arrangement << " text " << inHolder.x() << ","
+                    << inHolder.y() << " " << inHolder.width() << "x" << inHolder.height()
+                    << " holder " << holder->width() << "x" << holder->height();
                 if (holder->isWindow())
                     break;
             }
