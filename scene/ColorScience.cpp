@@ -6,12 +6,6 @@
 
 namespace {
 
-// The sRGB transfer curve, from an 8-bit code to linear light.
-double Linear(int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
 double Degrees(double y, double x) {
     const double h = std::atan2(y, x) * (180 / std::numbers::pi);
     // atan2 gives -180..180; a tiny negative angle plus 360 can round to 360 itself.
@@ -20,6 +14,11 @@ double Degrees(double y, double x) {
 }
 
 } // namespace
+
+double SRGBToLinear(int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
 
 THSV RGBToHSV(int r, int g, int b) {
     const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
@@ -39,7 +38,7 @@ THSV RGBToHSV(int r, int g, int b) {
 }
 
 TLab RGBToLab(int r, int g, int b) {
-    const double R = Linear(r), G = Linear(g), B = Linear(b);
+    const double R = SRGBToLinear(r), G = SRGBToLinear(g), B = SRGBToLinear(b);
     // sRGB to XYZ for D65. Xn and Zn are the matrix's row sums, so greys get a* and b* near 0.
     const double X = 0.4124564 * R + 0.3575761 * G + 0.1804375 * B;
     const double Y = 0.2126729 * R + 0.7151522 * G + 0.0721750 * B;
@@ -51,17 +50,21 @@ TLab RGBToLab(int r, int g, int b) {
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-TOklch RGBToOklch(int r, int g, int b) {
-    const double R = Linear(r), G = Linear(g), B = Linear(b);
+TOklab RGBToOklab(int r, int g, int b) {
+    const double R = SRGBToLinear(r), G = SRGBToLinear(g), B = SRGBToLinear(b);
     // Björn Ottosson's M1 (from linear sRGB) and M2.
     const double l = std::cbrt(0.4122214708 * R + 0.5363325363 * G + 0.0514459929 * B);
     const double m = std::cbrt(0.2119034982 * R + 0.6806995451 * G + 0.1073969566 * B);
     const double s = std::cbrt(0.0883024619 * R + 0.2817188376 * G + 0.6299787005 * B);
-    const double L = 0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s;
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+TOklch RGBToOklch(int r, int g, int b) {
+    const TOklab lab = RGBToOklab(r, g, b);
     // The rows of M2 for a and b do not quite sum to 0, so a grey would keep a chroma of 1e-8.
     if (r == g && g == b)
-        return {L, 0, std::nullopt};
-    const double A = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
-    const double Bv = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
-    return {L, std::hypot(A, Bv), Degrees(Bv, A)};
+        return {lab.L, 0, std::nullopt};
+    return {lab.L, std::hypot(lab.A, lab.B), Degrees(lab.B, lab.A)};
 }
