@@ -15,6 +15,8 @@ namespace {
 
 constexpr int ThumbLength = 12;
 constexpr int TickLength = 4;
+// What a style draws around the thumb proper: its shadow and its focus frame.
+constexpr QMargins ThumbMargins(3, 3, 3, 3);
 
 // Qt has no thumb-length property; the style decides. This proxy over a fresh copy of the
 // application's style asks for the program's thumb length, which styles that lay the slider out
@@ -36,7 +38,7 @@ class TThumbStyle : public QProxyStyle {
 
 } // namespace
 
-TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Qt::Vertical, Parent) {
+TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Qt::Vertical, Parent), ThumbPosition(value()) {
     // Inverted appearance puts the minimum at the top; inverted controls make the up key move
     // towards it, as on a track bar.
     setInvertedAppearance(true);
@@ -113,6 +115,20 @@ void TTrackBar::keyPressEvent(QKeyEvent* E) {
                        ushort(E->count()));
     QSlider::keyPressEvent(&vertical);
     E->setAccepted(vertical.isAccepted());
+}
+
+// A new value repaints where the thumb was and where it is, and nothing when it stays on the same
+// pixels: a hover over the cube moves six sliders by a step or two at every pointer move.
+void TTrackBar::sliderChange(SliderChange Change) {
+    const int now = sliderPosition();
+    if (Change != SliderValueChange) {
+        ThumbPosition = now;
+        QSlider::sliderChange(Change);
+        return;
+    }
+    const QRect was = ThumbRect(std::exchange(ThumbPosition, now)), is = ThumbRect(now);
+    if (was != is)
+        update(QRegion(was.marginsAdded(ThumbMargins)) + is.marginsAdded(ThumbMargins));
 }
 
 void TTrackBar::paintEvent(QPaintEvent*) {

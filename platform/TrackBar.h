@@ -34,9 +34,11 @@ class TTrackBar : public QSlider {
     void wheelEvent(QWheelEvent* E) override;
     void keyPressEvent(QKeyEvent* E) override;
     void paintEvent(QPaintEvent* E) override;
+    void sliderChange(SliderChange Change) override;
 
   private:
     std::vector<int> TickPositions;
     int EventDepth = 0;        // > 0 while Qt handles an event of this slider
     bool UserScrolled = false; // the event being handled made a scroll step
+    int ThumbPosition;         // where the thumb was last asked to be drawn
 };

@@ -24,8 +24,7 @@ void TFoCube::PutBox(QImage& Target, const QRegion& Area, QPoint Origin) const {
     // white.
     const bool drawing = CanDraw();
     const QRegion picture = drawing ? Area & Bmp.rect().translated(Origin) : QRegion();
-    for (const QRect& r : picture)
-        CopyPictureToScreen(Bmp, Target, r.translated(-Origin), Origin);
+    CopyPictureToScreen(Bmp, Target, picture.translated(-Origin), Origin);
     FillWhite(Target, Area - picture);
     if (!drawing)
         return;

@@ -5,9 +5,11 @@
 #include "render/PixelKernels.h"
 
 #include <QImage>
-#include <QRect>
+#include <QRegion>
 
-// Copies the rectangle R of Source into Target, each pixel moved by Offset; only what lies
-// inside both images is copied.
-void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRect& R, QPoint Offset = {},
+// Copies the region Area of Source into Target, each pixel moved by Offset; only what lies
+// inside both images is copied. The rows of all its rectangles are shared out at once, so that
+// a region of several small parts still keeps the worker threads busy.
+void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRegion& Area,
+                         QPoint Offset = {},
                          TRowConverter ConvertRow = FastestPixelKernels().ConvertRow);

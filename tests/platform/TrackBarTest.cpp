@@ -1,11 +1,13 @@
 #include "platform/TrackBar.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <qpa/qplatformbackingstore.h>
 
 namespace {
 
@@ -162,4 +164,20 @@ TEST_F(TrackBarTest, TicksAreDrawnLeftOfTheThumbAtItsCentre) {
     const QImage ticked = Bar.grab().toImage();
     for (const int v : {0, 25, 50, 75, 100})
         EXPECT_EQ(TickDrawnAt(ticked, Bar.ThumbRect(v).center().y()), v % 50 == 0) << "at " << v;
+}
+
+// Values set one after another repaint only where the thumb was and is: what the window's backing
+// store shows is then the slider drawn afresh, with no thumb left behind and none missing.
+TEST_F(TrackBarTest, TheScreenShowsTheThumbWhereTheValueIs) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Bar.SetTick(30);
+    for (const int value : {0, 1, 2, 40, 41, 100, 99, 50, 51, 52, 7}) {
+        Bar.setValue(value);
+        QApplication::processEvents();
+    }
+    const qreal ratio = Window.devicePixelRatioF();
+    const QImage onScreen = Window.backingStore()->handle()->toImage().copy(
+        QRect(Bar.pos() * ratio, Bar.size() * ratio));
+    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+              Bar.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }

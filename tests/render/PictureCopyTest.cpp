@@ -44,3 +44,27 @@ TEST(PictureCopy, LargePictureInBandsComesOutWhole) {
         EXPECT_EQ(screen, expected) << kernels.Name;
     }
 }
+
+// A region of parts each too small for bands of its own but large enough together, as the two
+// lower squares of the drawing box are: every pixel of the region comes out, and nothing else.
+TEST(PictureCopy, RegionOfSeveralPartsInBandsComesOutWhole) {
+    QImage picture(1100, 601, QImage::Format_BGR888);
+    std::mt19937 random(5);
+    for (qsizetype i = 0; i < picture.sizeInBytes(); ++i)
+        picture.bits()[i] = uint8_t(random());
+    const QRegion region =
+        QRegion(0, 100, 480, 480) + QRegion(610, 60, 480, 480) + QRegion(500, 0, 20, 3);
+    constexpr QRgb untouched = 0xFF345678;
+    const QPoint offset(3, 2);
+    for (const TPixelKernels& kernels : UsablePixelKernels()) {
+        QImage screen(picture.size() + QSize(3, 2), QImage::Format_RGB32);
+        screen.fill(untouched);
+        CopyPictureToScreen(picture, screen, region, offset, kernels.ConvertRow);
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QPoint at = QPoint(x, y) - offset;
+                ASSERT_EQ(screen.pixel(x, y), region.contains(at) ? picture.pixel(at) : untouched)
+                    << kernels.Name << ", pixel " << x << ", " << y;
+            }
+    }
+}
