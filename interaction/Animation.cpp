@@ -68,6 +68,11 @@ double WrapAngle(double Lo, double V, double Hi) {
 }
 
 void TFoCube::ChAnimClick() {
+    // The whole run is one step, from the state before it started.
+    if (ChAnim->isChecked())
+        BeforeAnimation = CurrentUndoState();
+    else if (BeforeAnimation)
+        NoteStepFrom(*std::exchange(BeforeAnimation, std::nullopt));
     TAnimWalk& walk = AnimWalk();
     AnimSpeed = 1;
     Busy = ChAnim->isChecked();

@@ -99,6 +99,8 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
         }
         Busy = false;
     } else {
+        // The drag was noted as a step when it began.
+        MouseDragging = true;
         const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
         if (DragTickX && X > RectUR.Left) {
             MuSch[0]->SetValue(step(X - CentreUR.X));
@@ -112,6 +114,7 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
             MuSch[2]->SetValue(step(CentreLR.Y - Y));
         if (DragTickZR && X > RectLR.Left)
             MuSch[2]->SetValue(step(CentreLR.X - X));
+        MouseDragging = false;
     }
 
     if (DragTickX || DragTickY || DragTickZL || DragTickZR)
@@ -146,6 +149,7 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
 void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
     if (Shift & Qt::RightButton)
         return;
+    NoteStep();
     const bool wasBusy = Busy;
     Busy = true;
     BuFoc->setFocus();
@@ -226,6 +230,7 @@ void TFoCube::PlusMinusTimes(double Steps) {
             AnimSpeed = ScaledAnimSpeed(AnimSpeed, plus ? 2 : 0.5);
         return;
     }
+    NoteStep(&Zoom);
     // A burst of steps (a wheel turned with Ctrl, a pinch) is drawn once.
     double zoom = Zoom;
     for (int i = 0; i < count; ++i)

@@ -193,5 +193,9 @@ void TFoCube::DrawLabels() {
 }
 
 void TFoCube::ChGittClick() {
+    // The box has changed already; the step returns to how it was.
+    TUndoState before = CurrentUndoState();
+    before.Grid = !ChGitt->isChecked();
+    NoteStepFrom(before);
     Redraw();
 }

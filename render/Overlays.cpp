@@ -54,4 +54,8 @@ void TFoCube::SetMark(std::optional<TPoint>& Mark, TPoint At) {
 
 void TFoCube::BxAktPaint(QPainter& Painter) {
     Painter.fillRect(BxAkt->rect(), TCanvas::ToQColor(SwatchColor & 0xFFFFFF));
+    // The reference stands beside the current colour as a band on the left.
+    if (Reference)
+        Painter.fillRect(QRect(0, 0, BxAkt->width() / 4, BxAkt->height()),
+                         TCanvas::ToQColor(*Reference & 0xFFFFFF));
 }

@@ -18,6 +18,7 @@ void TFoCube::PasteColor() {
     const std::optional<TPackedColor> colour = ColorFromText(QGuiApplication::clipboard()->text());
     if (!colour)
         return;
+    NoteStep();
     CurRGB = *colour;
     CurHSL = RGBToHSLColor(CurRGB);
     CalcSchnitteAndShowColor();

@@ -1,8 +1,10 @@
 #include "ui/ColorText.h"
 
 #include "geometry/Numbers.h"
+#include "scene/ColorDifference.h"
 #include "scene/ColorScience.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -46,6 +48,34 @@ QString ModelLines(TPackedColor Rgb) {
         .arg(HueText(lch.Hue, 1));
 }
 
+TRGB8 Bytes(TPackedColor Rgb) {
+    return {ColorByte(Rgb, 0), ColorByte(Rgb, 1), ColorByte(Rgb, 2)};
+}
+
+double DeltaE2000Of(TPackedColor A, TPackedColor B) {
+    const TRGB8 a = Bytes(A), b = Bytes(B);
+    return DeltaE2000(RGBToLab(a.R, a.G, a.B), RGBToLab(b.R, b.G, b.B));
+}
+
+// The reference and how the current colour compares with it, each line led by a newline.
+QString ComparisonLines(TPackedColor Rgb, TPackedColor Reference) {
+    const double contrast = ContrastRatio(Bytes(Rgb), Bytes(Reference));
+    const TContrastLevels levels = ContrastLevels(contrast);
+    QStringList passed;
+    for (const auto& [pass, name] : {std::pair{levels.NormalAA, "AA"},
+                                     {levels.NormalAAA, "AAA"},
+                                     {levels.LargeAA, "AA groß"},
+                                     {levels.LargeAAA, "AAA groß"}})
+        if (pass)
+            passed << QString::fromUtf8(name);
+    return QStringLiteral("\nReferenz: %1\nΔE 2000: %2\nΔE OK: %3\nKontrast: %4 : 1%5")
+        .arg(HexText(Reference))
+        .arg(Fixed(DeltaE2000Of(Rgb, Reference), 2))
+        .arg(Fixed(DeltaEOk(Bytes(Rgb), Bytes(Reference)), 3))
+        .arg(Fixed(contrast, 2))
+        .arg(passed.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(passed.join(", ")));
+}
+
 } // namespace
 
 QString HexText(TPackedColor Rgb) {
@@ -56,7 +86,7 @@ QString HexText(TPackedColor Rgb) {
         .toUpper();
 }
 
-QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl) {
+QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl, std::optional<TPackedColor> Reference) {
     const int h = ColorByte(Hsl, 0), s = ColorByte(Hsl, 1), l = ColorByte(Hsl, 2);
     // A hue of 240 is a full turn, red again.
     const int degrees = RoundToInt(h * 360.0 / 240) % 360;
@@ -71,5 +101,10 @@ QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl) {
                .arg(degrees)
                .arg(RoundToInt(s * 100.0 / 240))
                .arg(RoundToInt(l * 100.0 / 240)) +
-           ModelLines(Rgb);
+           ModelLines(Rgb) + (Reference ? ComparisonLines(Rgb, *Reference) : QString());
+}
+
+QString ComparisonLine(TPackedColor Current, TPackedColor Reference) {
+    return QStringLiteral("%1 %2 ΔE00 %3")
+        .arg(HexText(Current), HexText(Reference), Fixed(DeltaE2000Of(Current, Reference), 2));
 }

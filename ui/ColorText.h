@@ -4,10 +4,16 @@
 #include "scene/ColorSpaces.h"
 
 #include <QString>
+#include <optional>
 
 // "#RRGGBB", upper-case.
 QString HexText(TPackedColor Rgb);
 
 // Hex code, RGB, HSL on the 0..240 scale, HSL and HSV as degrees and percent, CIE L*a*b* and
-// OKLCH, one per line.
-QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl);
+// OKLCH, one per line; with a reference, its hex code, the colour differences ΔE 2000 and ΔE OK
+// and the contrast ratio with the WCAG levels it passes.
+QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl,
+                      std::optional<TPackedColor> Reference = std::nullopt);
+
+// "#CURRENT #REFERENCE ΔE00 n.nn".
+QString ComparisonLine(TPackedColor Current, TPackedColor Reference);

@@ -53,7 +53,13 @@ const QString TFoCube::MoreKeysText =
                    "\t\trgb(r, g, b), auch in %.\n"
                    "Vergrößern: \tStrg und +/-, Strg+Mausrad oder Zoomgeste\n"
                    "\t\twie +/- auf dem Ziffernblock.\n"
-                   "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.");
+                   "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.\n"
+                   "Rückgängig: \tStrg+Z, wiederherstellen mit Strg+Umsch+Z\n"
+                   "\t\toder Strg+Y.\n"
+                   "Referenz: \tStrg+R nimmt die Farbe als Referenz,\n"
+                   "\t\tStrg+Umsch+R vergisst sie, Strg+Alt+R tauscht\n"
+                   "\t\tsie mit der Farbe, Strg+Alt+C kopiert beide\n"
+                   "\t\tmit ΔE 2000; auch im Menü des Farbfelds.");
 
 TFoCube::TFoCube(QWidget* Parent) : QWidget(Parent) {
     CreateControls();
@@ -149,6 +155,7 @@ void TFoCube::CreateControls() {
             [this] { PasteColor(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, [this] { CopyPicture(); });
+    CreateStepAndReferenceActions();
 
     PaRgb = new TPanel(Panel, true);
     PaRgb->setGeometry(12, 336, 77, 41);
@@ -225,8 +232,11 @@ void TFoCube::CreateSliderEdits() {
     MuCub[2] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota");
 
     for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
-        for (const auto& edit : *group)
+        for (const auto& edit : *group) {
             DescribeSliderEdit(*edit);
+            // Typing into a field again later is a step of its own.
+            connect(edit->Edit, &QLineEdit::editingFinished, this, [this] { History.EndRun(); });
+        }
 }
 
 // In each column the keyboard visits "Gitter", "Animation", then the colour panels with the
@@ -298,6 +308,7 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
         THelpBox box(HelpText + QStringLiteral("\n\n") + MoreKeysText, this);
         box.exec();
     } else if (key == Qt::Key_F2) {
+        NoteStep();
         BigSliders = !BigSliders;
         WMExitSizeMove();
     }
@@ -326,6 +337,7 @@ bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TFoCube::PanelClick() {
+    NoteStep();
     BigSliders = !BigSliders;
     WMExitSizeMove();
 }
@@ -336,9 +348,11 @@ void TFoCube::BxAktDblClick() {
         ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
     }
     ColorDialog1->setCurrentColor(TCanvas::ToQColor(CurRGB));
+    const TUndoState before = CurrentUndoState();
     Fixed = true;
     InDialog = true;
     if (ColorDialog1->exec() == QDialog::Accepted) {
+        NoteStepFrom(before);
         const QColor chosen = ColorDialog1->selectedColor();
         CurRGB = PackColor(chosen.red(), chosen.green(), chosen.blue());
         CurHSL = RGBToHSLColor(CurRGB);

@@ -3,6 +3,7 @@
 // interaction/, ui/); where the work is pure, they call the pure core.
 #pragma once
 
+#include "interaction/UndoHistory.h"
 #include "interaction/WheelNotches.h"
 #include "platform/Canvas.h"
 #include "scene/CubeState.h"
@@ -161,6 +162,37 @@ class TFoCube : public QWidget, public TCubeState {
     void CalcSchnitteAndShowColor();
     void ShowColor();
 
+    // Undo and redo (ui/Undo.cpp).
+    TUndoState CurrentUndoState() const;
+    // Shows State again as it was: its picture, marks, fields and swatch.
+    void RestoreUndoState(const TUndoState& State);
+    // Called before a change the user makes on purpose. Changes from one Run (the control they
+    // come from; none for a step of its own) make one step while they come in a row, within half
+    // a second of each other where Timed.
+    void NoteStep(const void* Run = nullptr, bool Timed = true);
+    // As NoteStep, where the state before the change is no longer all there to be read.
+    void NoteStepFrom(const TUndoState& Before, const void* Run = nullptr, bool Timed = true);
+    // Before the change a slider-edit reports.
+    void NoteStepOf(const TMultEdit& Sender);
+    void Undo();
+    void Redo();
+    TUndoHistory History;
+    // The state before the animation started: its whole run is one step.
+    std::optional<TUndoState> BeforeAnimation;
+    // While a drag of the apex or a marker goes on, noted once at its start.
+    bool MouseDragging = false;
+
+    // The reference colour to compare with (ui/Reference.cpp).
+    std::optional<TPackedColor> Reference;
+    // Ctrl+R: the current colour becomes the reference.
+    void TakeReference();
+    // Ctrl+Shift+R.
+    void ForgetReference();
+    // Ctrl+Alt+R: the reference becomes the current colour, fixed, as a pasted one.
+    void SwapWithReference();
+    // Ctrl+Alt+C: "#CURRENT #REFERENCE ΔE00 n.nn" to the clipboard.
+    void CopyComparison();
+
   protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -172,6 +204,8 @@ class TFoCube : public QWidget, public TCubeState {
   private:
     void CreateControls();
     void CreateSliderEdits();
+    void CreateStepAndReferenceActions();
+    void ShowSwatchMenu(QPoint At);
     void ChainTabOrder();
     void CentreOnWorkArea();
     void CentreOnceFramed();

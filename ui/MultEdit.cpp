@@ -146,6 +146,7 @@ void TMultEdit::SliderChange() {
     Edit->update();
     if (ControlsOnScreen())
         OnChange(*this);
+    Settled = Value();
 }
 
 void TMultEdit::EditChange() {

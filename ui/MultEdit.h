@@ -25,6 +25,8 @@ class TMultEdit {
 
     // The slider holds the value negated, so that the largest value stands at the top.
     int32_t Value() const;
+    // The value before the change being reported to the callback; outside it, the value.
+    int32_t SettledValue() const { return Settled; }
     // Changed tells whether V differed from the value before, whether or not the slider had to
     // clamp it; the callback runs only if the slider moved.
     void SetValue(int32_t V);
@@ -54,6 +56,8 @@ class TMultEdit {
     // The field shows the value.
     void ShowValue();
     bool ControlsOnScreen() const;
+
+    int32_t Settled = 0;
 
     // The controls may outlive this object; their signals must not reach it after it is gone.
     std::array<QMetaObject::Connection, 5> Connections;

@@ -26,6 +26,7 @@ constexpr long double Degree = std::numbers::pi_v<long double> / 180;
 void TFoCube::MuRGBChange(TMultEdit& Sender) {
     if (SettingCuts || SettingColor)
         return;
+    NoteStepOf(Sender);
     if (const int i = IndexOf(MuRGB, Sender); i >= 0)
         SetColorByte(CurRGB, i, Sender.Value());
     CurHSL = RGBToHSLColor(CurRGB);
@@ -35,6 +36,7 @@ void TFoCube::MuRGBChange(TMultEdit& Sender) {
 void TFoCube::MuHSLChange(TMultEdit& Sender) {
     if (SettingCuts || SettingColor)
         return;
+    NoteStepOf(Sender);
     if (const int i = IndexOf(MuHSL, Sender); i >= 0)
         SetColorByte(CurHSL, i, Sender.Value());
     CurRGB = HSLToRGBColor(CurHSL);
@@ -44,6 +46,8 @@ void TFoCube::MuHSLChange(TMultEdit& Sender) {
 void TFoCube::MuSchChange(TMultEdit& Sender) {
     if (Busy)
         return;
+    if (!SettingCuts)
+        NoteStepOf(Sender);
     if (const int i = IndexOf(MuSch, Sender); i >= 0)
         Cut[i] = StepToPos(Sender.Value());
     CutZ = Cut[2];
@@ -51,9 +55,10 @@ void TFoCube::MuSchChange(TMultEdit& Sender) {
         Redraw();
 }
 
-void TFoCube::MuCubChange(TMultEdit&) {
+void TFoCube::MuCubChange(TMultEdit& Sender) {
     if (Busy)
         return;
+    NoteStepOf(Sender);
     Kipp = double(MuCub[0]->Value() * Degree);
     Dreh = double(MuCub[1]->Value() * Degree + std::numbers::pi_v<long double>);
     Rota = double(MuCub[2]->Value() * Degree);
@@ -85,7 +90,7 @@ void TFoCube::CalcSchnitteAndShowColor() {
 void TFoCube::ShowColor() {
     SwatchColor = CurRGB;
     BxAkt->update();
-    BxAkt->setToolTip(SwatchToolTip(CurRGB, CurHSL));
+    BxAkt->setToolTip(SwatchToolTip(CurRGB, CurHSL, Reference));
     SettingColor = true;
     for (int i = 0; i < 3; ++i)
         MuRGB[i]->SetValue(ColorByte(CurRGB, i));

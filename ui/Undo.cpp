@@ -1,0 +1,106 @@
+// Undo and redo: the window's state as a step keeps it, the noting of steps before the changes
+// the user makes, and the showing of a state again.
+#include "geometry/Numbers.h"
+#include "interaction/Animation.h"
+#include "ui/FoCube.h"
+#include "ui/MultEdit.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+TUndoState TFoCube::CurrentUndoState() const {
+    TUndoState s;
+    s.CurRGB = CurRGB;
+    s.CurHSL = CurHSL;
+    s.Fixed = Fixed;
+    for (int i = 0; i < 3; ++i) {
+        s.Cut[i] = Cut[i];
+        // Taken before a change: a slider-edit whose change is being handled has moved already.
+        s.SectionSteps[i] = MuSch[i]->SettledValue();
+        s.AngleSteps[i] = MuCub[i]->SettledValue();
+    }
+    s.CutZ = CutZ;
+    s.Kipp = Kipp;
+    s.Dreh = Dreh;
+    s.Rota = Rota;
+    s.FromBelow = FromBelow;
+    s.ApexOk = ApexOk;
+    s.Zoom = Zoom;
+    s.BigSliders = BigSliders;
+    s.Grid = ChGitt->isChecked();
+    s.Reference = Reference;
+    s.FixedMark = FixedMark;
+    s.ColorMark = ColorMark;
+    return s;
+}
+
+void TFoCube::RestoreUndoState(const TUndoState& State) {
+    if (State.BigSliders != BigSliders) {
+        BigSliders = State.BigSliders;
+        WMExitSizeMove();
+    }
+    {
+        // The frame below draws the grid as the box now says.
+        const QSignalBlocker quiet(ChGitt);
+        ChGitt->setChecked(State.Grid);
+    }
+    Kipp = State.Kipp;
+    Dreh = State.Dreh;
+    Rota = State.Rota;
+    FromBelow = State.FromBelow;
+    ApexOk = State.ApexOk;
+    for (int i = 0; i < 3; ++i)
+        Cut[i] = State.Cut[i];
+    CutZ = State.CutZ;
+    TCubeState::SetZoom(State.Zoom);
+    // The sliders only show the steps: their handlers leave the state alone while Busy, and the
+    // frame keeps the colour of the moment instead of taking the one at the centre of the cut.
+    const bool wasBusy = std::exchange(Busy, true);
+    for (int i = 0; i < 3; ++i) {
+        MuSch[i]->SetValue(State.SectionSteps[i]);
+        MuCub[i]->SetValue(State.AngleSteps[i]);
+    }
+    Redraw();
+    Busy = wasBusy;
+    CurRGB = State.CurRGB;
+    CurHSL = State.CurHSL;
+    Reference = State.Reference;
+    ShowColor();
+    Fixed = State.Fixed;
+    if (State.FixedMark)
+        SetMark(FixedMark, *State.FixedMark);
+    if (State.ColorMark)
+        SetMark(ColorMark, *State.ColorMark);
+}
+
+void TFoCube::NoteStep(const void* Run, bool Timed) {
+    NoteStepFrom(CurrentUndoState(), Run, Timed);
+}
+
+void TFoCube::NoteStepFrom(const TUndoState& Before, const void* Run, bool Timed) {
+    // The animation's run is one step, noted when it ends; a drag was noted when it began.
+    if (ChAnim->isChecked() || MouseDragging || !LaidOut)
+        return;
+    History.Note(Before, reinterpret_cast<std::uintptr_t>(Run), MonotonicSeconds(), Timed);
+}
+
+void TFoCube::NoteStepOf(const TMultEdit& Sender) {
+    // Typing into a field is one step until the field is left; slider moves make one step while
+    // they follow each other closely, as a key held down or a wheel turned does.
+    const bool typing = Sender.Edit->hasFocus();
+    NoteStep(typing ? static_cast<const void*>(Sender.Edit) : Sender.Slider, !typing);
+}
+
+void TFoCube::Undo() {
+    if (ChAnim->isChecked())
+        return;
+    if (const std::optional<TUndoState> before = History.Undo(CurrentUndoState()))
+        RestoreUndoState(*before);
+}
+
+void TFoCube::Redo() {
+    if (ChAnim->isChecked())
+        return;
+    if (const std::optional<TUndoState> after = History.Redo(CurrentUndoState()))
+        RestoreUndoState(*after);
+}
