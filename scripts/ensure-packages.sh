@@ -32,5 +32,5 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translat
 # it), the accessibility bus, and the validators and tools of the desktop entry, the AppStream
 # metadata and the Debian package.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
-    xvfb xauth xdotool imagemagick openbox x11-utils tesseract-ocr
+    xvfb xauth xdotool xclip imagemagick openbox x11-utils tesseract-ocr
     at-spi2-core python3-pyatspi dbus-daemon dbus-x11 desktop-file-utils appstream dpkg-dev)

@@ -44,15 +44,6 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
         const QSignalBlocker quiet(ChGitt);
         ChGitt->setChecked(State.Grid);
     }
-    Kipp = State.Kipp;
-    Dreh = State.Dreh;
-    Rota = State.Rota;
-    FromBelow = State.FromBelow;
-    ApexOk = State.ApexOk;
-    for (int i = 0; i < 3; ++i)
-        Cut[i] = State.Cut[i];
-    CutZ = State.CutZ;
-    TCubeState::SetZoom(State.Zoom);
     // The sliders only show the steps: their handlers leave the state alone while Busy, and the
     // frame keeps the colour of the moment instead of taking the one at the centre of the cut.
     const bool wasBusy = std::exchange(Busy, true);
@@ -60,6 +51,16 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
         MuSch[i]->SetValue(State.SectionSteps[i]);
         MuCub[i]->SetValue(State.AngleSteps[i]);
     }
+    Kipp = State.Kipp;
+    Dreh = State.Dreh;
+    Rota = State.Rota;
+    FromBelow = State.FromBelow;
+    ApexOk = State.ApexOk;
+    // The zoom sets the transform and the z section from its slider; the sections follow.
+    TCubeState::SetZoom(State.Zoom);
+    for (int i = 0; i < 3; ++i)
+        Cut[i] = State.Cut[i];
+    CutZ = State.CutZ;
     Redraw();
     Busy = wasBusy;
     CurRGB = State.CurRGB;

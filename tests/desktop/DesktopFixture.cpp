@@ -108,6 +108,11 @@ QByteArray DesktopTest::XDoTool(const QStringList& Args) const {
     return Desktop->Run(QStringLiteral("xdotool"), Args, TimeoutMs);
 }
 
+QString DesktopTest::ClipboardText() const {
+    return QString::fromUtf8(
+        Desktop->Run(QStringLiteral("xclip"), {QStringLiteral("-o"), "-selection", "clipboard"}));
+}
+
 QRect DesktopTest::ClientRect() const {
     return WindowRect(Window);
 }

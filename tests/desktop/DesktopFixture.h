@@ -44,6 +44,8 @@ class DesktopTest : public testing::Test {
     void Restore();
     // Mapped and shown on the screen.
     bool Viewable() const;
+    // What a paste would take: the text of the clipboard.
+    QString ClipboardText() const;
 
     // The user's eyes.
     QImage Shot() const;

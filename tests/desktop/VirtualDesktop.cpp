@@ -35,7 +35,8 @@ void Stop(QProcess& Process) {
 QString TVirtualDesktop::MissingTool() {
     const char* tools[][2] = {{"Xvfb", "xvfb"},       {"openbox", "openbox"},
                               {"xdotool", "xdotool"}, {"import", "imagemagick"},
-                              {"xprop", "x11-utils"}, {"xwininfo", "x11-utils"}};
+                              {"xprop", "x11-utils"}, {"xwininfo", "x11-utils"},
+                              {"xclip", "xclip"}};
     for (const auto& tool : tools)
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool[0])).isEmpty())
             return QStringLiteral("%1 (Debian package %2)")

@@ -63,3 +63,33 @@ TEST(ColorText, ToolTipShowsEveryForm) {
                   std::string(c.text))
             << "RGB " << c.rgb[0] << "," << c.rgb[1] << "," << c.rgb[2];
 }
+
+// With a reference the tooltip goes on with it and the comparison: ΔE 2000, ΔE OK and the
+// contrast with the WCAG levels passed. Black on white is the greatest difference of lightness
+// (ΔE 2000 exactly 100, Oklab's L from 0 to 1) and contrast; #777777 on white passes large text
+// only (4.48); a colour with itself passes nothing.
+TEST(ColorText, ToolTipComparesWithTheReference) {
+    const QString grey = SwatchToolTip(PackColor(128, 128, 128), PackColor(80, 0, 120));
+    const struct {
+        TPackedColor Colour, Reference;
+        const char* Comparison;
+    } cases[] = {
+        {PackColor(0, 0, 0), PackColor(255, 255, 255),
+         "\nReferenz: #FFFFFF\nΔE 2000: 100.00\nΔE OK: 1.000\n"
+         "Kontrast: 21.00 : 1 (AA, AAA, AA groß, AAA groß)"},
+        {PackColor(128, 128, 128), PackColor(128, 128, 128),
+         "\nReferenz: #808080\nΔE 2000: 0.00\nΔE OK: 0.000\nKontrast: 1.00 : 1"},
+    };
+    for (const auto& c : cases) {
+        const QString without = SwatchToolTip(c.Colour, RGBToHSLColor(c.Colour));
+        EXPECT_EQ(SwatchToolTip(c.Colour, RGBToHSLColor(c.Colour), c.Reference).toStdString(),
+                  (without + QString::fromUtf8(c.Comparison)).toStdString());
+    }
+    const QString onWhite =
+        SwatchToolTip(PackColor(0x77, 0x77, 0x77), PackColor(0, 0, 112), PackColor(255, 255, 255));
+    EXPECT_TRUE(onWhite.endsWith(QStringLiteral("\nKontrast: 4.48 : 1 (AA groß)")))
+        << onWhite.toStdString();
+    EXPECT_EQ(ComparisonLine(PackColor(0, 0, 0), PackColor(255, 255, 255)).toStdString(),
+              "#000000 #FFFFFF ΔE00 100.00");
+    EXPECT_FALSE(grey.contains(QStringLiteral("Referenz")));
+}
