@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 TUndoState TFoCube::CurrentUndoState() const {
     TUndoState s;
@@ -56,8 +57,9 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
     Rota = State.Rota;
     FromBelow = State.FromBelow;
     ApexOk = State.ApexOk;
-    // The zoom sets the transform and the z section from its slider; the sections follow.
-    TCubeState::SetZoom(State.Zoom);
+    // The zoom sets the transform and the z section from its slider; the sections follow. A box
+    // made smaller since may no longer hold the zoom of then.
+    TCubeState::SetZoom(std::min(State.Zoom, ZoomBound()));
     for (int i = 0; i < 3; ++i)
         Cut[i] = State.Cut[i];
     CutZ = State.CutZ;

@@ -153,6 +153,7 @@ void TRandomUser::Act() {
         {8, &TRandomUser::Wheel},
         {5, &TRandomUser::KeypadRun},
         {4, &TRandomUser::FunctionKey},
+        {6, &TRandomUser::StepOrReferenceKey},
         {8, &TRandomUser::OtherKey},
         {3, &TRandomUser::DoubleClickEdit},
         {2, &TRandomUser::DoubleClickSwatch},
@@ -270,6 +271,21 @@ void TRandomUser::KeypadRun() {
 
 void TRandomUser::FunctionKey() {
     Key(Window->windowHandle(), Chance(0.4) ? Qt::Key_F1 : Qt::Key_F2);
+}
+
+// Undo and redo, and the keys of the reference colour, in runs as a user tries them.
+void TRandomUser::StepOrReferenceKey() {
+    static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_R, Qt::ControlModifier},
+        {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_R, Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_C, Qt::ControlModifier | Qt::AltModifier}};
+    const auto& [key, modifiers] = Pick(keys);
+    for (int n = Uniform(1, 4); n > 0; --n)
+        Key(Window->windowHandle(), key, modifiers);
 }
 
 // Any key the toolkit knows, with any modifiers.

@@ -51,6 +51,7 @@ class TRandomUser {
     void Wheel();
     void KeypadRun();
     void FunctionKey();
+    void StepOrReferenceKey();
     void OtherKey();
     void DoubleClickEdit();
     void DoubleClickSwatch();
