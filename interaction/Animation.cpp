@@ -40,11 +40,6 @@ double RefreshPeriod(const QWidget& Window) {
 
 } // namespace
 
-TAnimWalk& AnimWalk() {
-    static TAnimWalk walk;
-    return walk;
-}
-
 double ScaledAnimSpeed(double Speed, double Factor) {
     return std::clamp(Speed * Factor, MinAnimSpeed, MaxAnimSpeed);
 }
@@ -73,7 +68,7 @@ void TFoCube::ChAnimClick() {
         BeforeAnimation = CurrentUndoState();
     else if (BeforeAnimation)
         NoteStepFrom(*std::exchange(BeforeAnimation, std::nullopt));
-    TAnimWalk& walk = AnimWalk();
+    TAnimWalk& walk = AnimWalk;
     AnimSpeed = 1;
     Busy = ChAnim->isChecked();
     walk.AnimZ = PosToStep(CutZ);
@@ -100,7 +95,7 @@ void TFoCube::ChAnimClick() {
 }
 
 void TFoCube::AnimationTurn(double Scale) {
-    TAnimWalk& walk = AnimWalk();
+    TAnimWalk& walk = AnimWalk;
     Kipp = Kipp + (Random() * 0.06 + 0.06) * (walk.DirKipp * Degree) * Scale;
     if (Kipp > pi)
         walk.DirKipp = -1;

@@ -1,6 +1,6 @@
 // The animation's own walk: the height of the main section in slider steps and the directions of
-// the section and tilt movements. They outlive a run of the animation, so a restart continues
-// in the same directions.
+// the section and tilt movements. The window keeps it beyond a run of the animation, so a restart
+// continues in the same directions.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@ struct TAnimWalk {
     int32_t DirX = 1;
     int32_t DirY = 1;
 };
-
-// The one walk of the process.
-TAnimWalk& AnimWalk();
 
 // The bounds within which the keypad keys double and halve the animation's speed, and of the
 // factor of one turn's steps. Beyond the upper one a turn could roll the cube by a full turn or

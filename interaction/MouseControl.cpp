@@ -51,15 +51,11 @@ double TiltFromRadius(double R) {
     return pi / 2 + 0.1;
 }
 
-bool WheelSlider(TMultEdit& E, int Delta, bool Force) {
-    const bool F = E.Slider->hasFocus();
-    if (F || Force) {
-        const int64_t position =
-            int64_t(E.Slider->value()) - int64_t(Delta / 120) * E.Slider->pageStep();
-        E.Slider->setValue(
-            int(std::clamp<int64_t>(position, E.Slider->minimum(), E.Slider->maximum())));
-    }
-    return F;
+void WheelSlider(TMultEdit& E, int Delta) {
+    const int64_t position =
+        int64_t(E.Slider->value()) - int64_t(Delta / 120) * E.Slider->pageStep();
+    E.Slider->setValue(
+        int(std::clamp<int64_t>(position, E.Slider->minimum(), E.Slider->maximum())));
 }
 
 void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
@@ -172,6 +168,7 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
     Busy = wasBusy;
 }
 
+// The slider of the colour or the angles that has the keyboard focus, else "z-S".
 TMultEdit* TFoCube::WheelTarget() const {
     for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub})
         for (const auto& edit : *group)
@@ -238,11 +235,9 @@ void TFoCube::PlusMinusTimes(double Steps) {
     SetZoom(true, zoom);
 }
 
+// Handled tells the toolkit whether the window took the turn; it always does, since "z-S" takes
+// what no focused slider does.
 void TFoCube::FormMouseWheel(int WheelDelta, bool& Handled) {
     Handled = true;
-    for (int i = 0; i < 3; ++i)
-        for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub})
-            if (WheelSlider(*(*group)[i], WheelDelta, false))
-                return;
-    WheelSlider(*MuSch[2], WheelDelta, true);
+    WheelSlider(*WheelTarget(), WheelDelta);
 }

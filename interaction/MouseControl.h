@@ -8,6 +8,5 @@ class TMultEdit;
 // held over a band of 0.04; beyond that pi/2 + 0.1 marks an apex dragged past the rim.
 double TiltFromRadius(double R);
 
-// Moves E's slider by whole wheel notches when it has the keyboard focus or Force is set;
-// returns whether it had the focus.
-bool WheelSlider(TMultEdit& E, int Delta, bool Force);
+// Moves E's slider by a page per whole wheel notch in Delta (120 each), within its range.
+void WheelSlider(TMultEdit& E, int Delta);

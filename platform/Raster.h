@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// A picture of 3 bytes per pixel (blue, green, red) or 4 (blue, green, red, 0xFF).
+// A picture of 3 bytes per pixel (blue, green, red) or 4 (blue, green, red, 0xFF). The fill's
+// kernels, which know only 3, take a TPixelView (render/PixelView.h) instead.
 struct TRasterPicture {
     uint8_t* First = nullptr;
     ptrdiff_t Stride = 0;

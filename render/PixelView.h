@@ -1,5 +1,8 @@
 // A 24-bit picture as the pixel loops see it: three bytes per pixel (blue, green, red), row 0 at
 // First, each next row Stride bytes further (negative for a picture stored bottom-up).
+// TRasterPicture (platform/Raster.h) has the same fields and its bytes per pixel, since the lines
+// and fills there also draw on 32-bit images; the fill's kernels have three bytes per pixel built
+// into their loads and stores, and this type keeps a 32-bit picture from reaching them.
 #pragma once
 
 #include <cstddef>

@@ -213,30 +213,29 @@ void TFoCube::CentreOnWorkArea() {
 
 void TFoCube::CreateSliderEdits() {
     const auto make = [this](TPanel* panel, void (TFoCube::*handler)(TMultEdit&), int32_t min,
-                             int32_t max, int32_t def, int32_t page, const char* caption) {
-        return std::make_unique<TMultEdit>(
+                             int32_t max, int32_t def, int32_t page, const char* caption,
+                             const char* description) {
+        auto edit = std::make_unique<TMultEdit>(
             panel, [this, handler](TMultEdit& sender) { (this->*handler)(sender); }, min, max, def,
             page, true, QString::fromUtf8(caption));
+        DescribeSliderEdit(*edit, QString::fromUtf8(description));
+        // Typing into a field again later is a step of its own.
+        connect(edit->Edit, &QLineEdit::editingFinished, this, [this] { History.EndRun(); });
+        return edit;
     };
-    MuRGB[0] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Rot");
-    MuRGB[1] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Grün");
-    MuRGB[2] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Blau");
-    MuHSL[0] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 0, 10, "Farb");
-    MuHSL[1] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Sätti");
-    MuHSL[2] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Helli");
-    MuSch[0] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "x-S");
-    MuSch[1] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "y-S");
-    MuSch[2] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "z-S");
-    MuCub[0] = make(PaCub, &TFoCube::MuCubChange, 0, 180, 0, 10, "Kipp");
-    MuCub[1] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Dreh");
-    MuCub[2] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota");
-
-    for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
-        for (const auto& edit : *group) {
-            DescribeSliderEdit(*edit);
-            // Typing into a field again later is a step of its own.
-            connect(edit->Edit, &QLineEdit::editingFinished, this, [this] { History.EndRun(); });
-        }
+    MuRGB[0] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Rot", "Rotanteil 0 bis 255");
+    MuRGB[1] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Grün", "Grünanteil 0 bis 255");
+    MuRGB[2] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Blau", "Blauanteil 0 bis 255");
+    MuHSL[0] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 0, 10, "Farb", "Farbton 0 bis 240");
+    MuHSL[1] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Sätti", "Sättigung 0 bis 240");
+    MuHSL[2] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Helli", "Helligkeit 0 bis 240");
+    MuSch[0] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "x-S", "Lage des Schnitts x");
+    MuSch[1] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "y-S", "Lage des Schnitts y");
+    MuSch[2] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "z-S", "Lage des Schnitts z");
+    MuCub[0] = make(PaCub, &TFoCube::MuCubChange, 0, 180, 0, 10, "Kipp", "Kippwinkel in Grad");
+    MuCub[1] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Dreh", "Drehwinkel in Grad");
+    MuCub[2] =
+        make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota", "Rotationswinkel in Grad");
 }
 
 // In each column the keyboard visits "Gitter", "Animation", then the colour panels with the

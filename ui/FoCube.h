@@ -3,6 +3,7 @@
 // interaction/, ui/); where the work is pure, they call the pure core.
 #pragma once
 
+#include "interaction/Animation.h"
 #include "interaction/UndoHistory.h"
 #include "interaction/WheelNotches.h"
 #include "platform/Canvas.h"
@@ -63,6 +64,7 @@ class TFoCube : public QWidget, public TCubeState {
 
     // The animation's random walk, seeded from the clock at start-up.
     std::mt19937_64 Rng;
+    TAnimWalk AnimWalk;
     double Random() { return std::uniform_real_distribution<double>(0, 1)(Rng); }
 
     int32_t ZSectionStep() const override;

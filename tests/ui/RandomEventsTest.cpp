@@ -5,7 +5,6 @@
 #include "RandomUser.h"
 #include "WindowFixture.h"
 
-#include "interaction/Animation.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -40,8 +39,6 @@ class RandomEvents : public WindowTest {
             return false;
         Violation.clear();
         Recent.clear();
-        // Nothing carries over from the seed before: a seed can be run on its own again.
-        AnimWalk() = TAnimWalk();
         User.Begin(Window.get(), uint64_t(Seed));
         const int64_t end = Sent + Events;
         while (Sent < end && Violation.empty()) {
