@@ -137,7 +137,8 @@ void TFoCube::DrawCubeViews() {
     TVect face[4];
     for (int f = 0; f < 6; ++f) {
         GetFace(f, face);
-        // Faces turning away from the viewer are seen from inside the cube, on the left.
+        // Faces turning away from the viewer (a normal with a positive depth component) are seen
+        // from inside the cube, on the left.
         FillPolygon(FaceFacing(face, 2, true) ? CentreUL : CentreUR, face, TopMatrix);
     }
     for (int f = 0; f < 6; ++f) {

@@ -10,5 +10,6 @@
 void CutPolygon(const TVect Corners[8], TAVect& P, double h);
 
 // The sign of component c of the normal (Q[0] - Q[1]) x (Q[0] - Q[2]); a face seen edge-on is
-// neither positive nor negative. Only Q[0..2] are read.
+// neither positive nor negative. Only Q[0..2] are read. With c = 2 and Positive, it asks whether
+// the face is turned away from the viewer.
 bool FaceFacing(const TVect Q[4], int c, bool Positive);

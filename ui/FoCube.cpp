@@ -356,6 +356,8 @@ void TFoCube::BxAktDblClick() {
         CurRGB = PackColor(chosen.red(), chosen.green(), chosen.blue());
         CurHSL = RGBToHSLColor(CurRGB);
         CalcSchnitteAndShowColor();
+        // The whole frame anew, which forgets the marks; once it is on the screen, the second
+        // call finds the sections in place and only shows the colour and puts its mark back.
         DrawAll();
         ProcessMessages();
         SettingColor = false;

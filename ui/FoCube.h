@@ -38,7 +38,7 @@ class TFoCube : public QWidget, public TCubeState {
     explicit TFoCube(QWidget* Parent = nullptr);
     ~TFoCube() override;
 
-    // Controls of the window.
+    // Controls of the window, made in ui/FoCube.cpp.
     TPaintBox* BxBig;
     TPanel* Panel;
     TPaintBox* BxAkt;
@@ -67,13 +67,13 @@ class TFoCube : public QWidget, public TCubeState {
     TAnimWalk AnimWalk;
     double Random() { return std::uniform_real_distribution<double>(0, 1)(Rng); }
 
+    // ui/FoCube.cpp.
     int32_t ZSectionStep() const override;
-
     // Zoom with an optional redraw of all views; the scene's own SetZoom stays in reach.
     using TCubeState::SetZoom;
     void SetZoom(bool DoRedraw, double NewZoom);
 
-    // Frame composition.
+    // Frame composition (render/Frame.cpp).
     void Redraw();
     void DrawAll();
     void RedrawSideViews();
@@ -92,20 +92,22 @@ class TFoCube : public QWidget, public TCubeState {
     // False while there is nothing to draw on: no layout yet, or a box too small.
     bool CanDraw() const;
 
-    // Putting the box on the screen: the part Region (logical pixels) of the picture and the
-    // overlays.
+    // Putting the box on the screen (render/BoxPaint.cpp): the part Region (logical pixels) of
+    // the picture and the overlays.
     void BxBigPaint(QPainter& Painter, const QRegion& Region);
     // Picture and overlays into the pixels Area of Target, where the box's origin lies at Origin.
     void PutBox(QImage& Target, const QRegion& Area, QPoint Origin) const;
 
-    // Overlays.
+    // Overlays and the swatch (render/Overlays.cpp).
+    // The cube's edges, dotted where both faces are turned away from the viewer: those whose
+    // normal has a positive component Axis when Flag is set, as every caller asks.
     void DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], int Axis, bool Flag);
     void DrawOutline(TCanvas& Canvas, TPoint Centre, std::span<const TVect> Points);
     // Puts the mark of a fixed colour or of the panels' colour at a box pixel.
     void SetMark(std::optional<TPoint>& Mark, TPoint At);
     void BxAktPaint(QPainter& Painter);
 
-    // Colour picking.
+    // Colour picking (interaction/ColorPicking.cpp).
     bool ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const;
     bool FaceColorAt(int F, int32_t DX, int32_t DY, const TMatrix& M, TPackedColor& C) const;
     bool PickCutView(int32_t DX, int32_t DY, double Depth, double Scale, TPackedColor& C,
@@ -113,17 +115,21 @@ class TFoCube : public QWidget, public TCubeState {
     bool PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C, double Scale) const;
     void TakeCentroidColor(const TAVect& Poly);
 
-    // Mouse.
+    // Mouse, wheel, pinch and zoom steps (interaction/MouseControl.cpp). Shift is the set of
+    // mouse buttons held; X and Y are device pixels of the drawing box.
     void BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y);
+    // WheelDelta in eighths of a degree, 120 a notch; Handled says whether the window took it.
     void FormMouseWheel(int WheelDelta, bool& Handled);
     // A wheel turn anywhere in the window, added up into whole notches per target: the focused
     // slider or "z-S", or with Ctrl held the zoom. True when it was taken.
     bool WheelTurned(QWheelEvent* Event);
     // A touchpad pinch: each 4 % of scale is a press of keypad plus or minus.
     bool Pinched(QNativeGestureEvent* Event);
+    // Steps presses of plus (or, negative, of minus), at most 64 of them.
+    void PlusMinusTimes(double Steps);
 
-    // Animation.
+    // Animation, and closing the window, which ends it (interaction/Animation.cpp).
     void ChAnimClick();
     // One turn of the loop without its pending events: every step times Scale, then the frame.
     void AnimationTurn(double Scale);
@@ -131,32 +137,32 @@ class TFoCube : public QWidget, public TCubeState {
     std::function<double()> AnimClock;
     void FormClose();
 
-    // Start-up, keys and the colour dialog.
+    // Start-up, keys and the colour dialog (ui/FoCube.cpp).
     void FormCreate();
     void FormDestroy();
     void AppMessage(QKeyEvent* Key);
     // Keypad plus or minus: zoom in or out, or while the animation runs, double or halve its
     // speed. Ctrl with plus or minus, Ctrl with the wheel and a pinch do the same.
     void PlusMinus(bool Plus);
-    // Steps presses of plus (or, negative, of minus), at most 64 of them.
-    void PlusMinusTimes(double Steps);
     void PanelClick();
     void BxAktDblClick();
+    static const QString HelpText;
+    // Below the help text in the same box: the keys beyond the keypad.
+    static const QString MoreKeysText;
+
+    // The clipboard (ui/Clipboard.cpp).
     // The colour shown in the swatch to the clipboard as "#RRGGBB" (Ctrl+C).
     void CopyColor();
     // A colour from the clipboard's text becomes the current colour, fixed (Ctrl+V).
     void PasteColor();
     // The drawing box as shown, at device pixels, to the clipboard (Ctrl+Shift+C).
     void CopyPicture();
-    static const QString HelpText;
-    // Below the help text in the same box: the keys beyond the keypad.
-    static const QString MoreKeysText;
 
-    // Layout.
+    // Layout (ui/Layout.cpp).
     void WMExitSizeMove();
     void WMSize(int SizeType); // 0 restored, 1 minimised, 2 maximised
 
-    // Parameter panels.
+    // Parameter panels (ui/Panels.cpp).
     void MuRGBChange(TMultEdit& Sender);
     void MuHSLChange(TMultEdit& Sender);
     void MuSchChange(TMultEdit& Sender);
@@ -196,24 +202,30 @@ class TFoCube : public QWidget, public TCubeState {
     void CopyComparison();
 
   protected:
+    // ui/FoCube.cpp.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // ui/Layout.cpp.
     void changeEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
   private:
+    // ui/FoCube.cpp.
     void CreateControls();
     void CreateSliderEdits();
-    void CreateStepAndReferenceActions();
-    void ShowSwatchMenu(QPoint At);
     void ChainTabOrder();
     void CentreOnWorkArea();
-    void CentreOnceFramed();
     void PostLayout();
+    // ui/Reference.cpp.
+    void CreateStepAndReferenceActions();
+    void ShowSwatchMenu(QPoint At);
+    // ui/Layout.cpp.
+    void CentreOnceFramed();
     // Set once the window manager's frame was known and the window centred with it.
     bool CentredWithFrame = false;
+    // interaction/MouseControl.cpp.
     TMultEdit* WheelTarget() const;
     TWheelNotches WheelNotches;
     double PinchSteps = 0;
