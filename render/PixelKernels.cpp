@@ -2,14 +2,14 @@
 
 #include "render/PortableKernels.h"
 
-#if defined(__x86_64__)
+#if defined(QUAXEL_X86_64)
 #include "render/x86/X86Kernels.h"
 #endif
 
 std::vector<TPixelKernels> UsablePixelKernels() {
     std::vector<TPixelKernels> usable = {{TSimdLevel::Portable, "portable", WriteSpanPortable,
                                           ConvertRowPortable, SetUpRowsPortable}};
-#if defined(__x86_64__)
+#if defined(QUAXEL_X86_64)
     __builtin_cpu_init();
     // The floor of the build: the whole program is compiled for it. Its rows are set up by the
     // reference.
