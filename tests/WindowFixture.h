@@ -15,18 +15,20 @@
 #include <memory>
 #include <qpa/qplatformbackingstore.h>
 
-// Runs Action on the next modal dialog that opens, from the event loop that shows it.
-template <typename Action> void WhenModalOpens(Action action) {
-    auto* timer = new QTimer;
+// Runs Action on the next modal dialog that opens, from the event loop that shows it, for as long
+// as the returned watch lives: a dialog that never opens leaves nothing running after the test.
+template <typename Action> [[nodiscard]] std::unique_ptr<QTimer> WhenModalOpens(Action action) {
+    auto watch = std::make_unique<QTimer>();
+    QTimer* timer = watch.get();
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             timer->stop();
-            timer->deleteLater();
             action(modal);
         }
     });
     timer->start();
+    return watch;
 }
 
 class WindowTest : public testing::Test {

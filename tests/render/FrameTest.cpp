@@ -7,7 +7,6 @@
 #include "scene/SectionPolygon.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
 #include <algorithm>
@@ -342,30 +341,6 @@ TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
         for (int x = 0; x < alone.width(); ++x)
             mainInSquares += InLowerViews(x, y) && alone.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(mainInSquares, 100) << "the main section reaches into the lower squares";
-}
-
-// Frames in a few orientations, saved as PNG files so that anyone can look at them.
-TEST_F(FrameTest, SavesFramesToLookAt) {
-    UseBox481x401();
-    const QString dir = QStringLiteral(QUAXEL_FRAME_DIR);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    struct Pose {
-        const char* name;
-        double kipp, dreh, rota, zstep;
-    } const poses[] = {{"base", 0, 0, 0, 0},
-                       {"tilted", 0.6, std::numbers::pi + 0.5, 0.3, 40},
-                       {"from-below", 2.2, 1.0, -0.7, -60},
-                       {"edge-on", std::numbers::pi / 2, std::numbers::pi, 0, 120}};
-    for (const Pose& pose : poses) {
-        Window->Kipp = pose.kipp;
-        Window->Dreh = pose.dreh;
-        Window->Rota = pose.rota;
-        Window->CutZ = Window->StepToPos(pose.zstep);
-        Window->CalcTransform();
-        Window->Redraw();
-        const QString file = dir + QStringLiteral("/frame-%1.png").arg(pose.name);
-        EXPECT_TRUE(BoxShown().save(file)) << file.toStdString();
-    }
 }
 
 // A paint that the window system asks for (the window hidden and shown again, a part uncovered)

@@ -3,7 +3,7 @@
 // dot, the colour's mark after typing RGB values, a drag of the apex and of each kind of marker,
 // at two window sizes. Each screen is compared with a digest recorded in tests/render/screens/,
 // one file per pixel ratio. QUAXEL_WRITE_SCREENS=1 records them anew (only when a change of the
-// look is meant); a screen that differs is saved as a PNG file beside the composed frames.
+// look is meant); a screen that differs is saved as a PNG file in the build's frames folder.
 #include "WindowFixture.h"
 
 #include <QCheckBox>

@@ -132,7 +132,7 @@ TEST_F(FoCubeTest, KeysActWhateverControlHasTheFocus) {
 TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     QString shown;
     std::vector<qreal> columns;
-    WhenModalOpens([&](QWidget* modal) {
+    const auto answer = WhenModalOpens([&](QWidget* modal) {
         if (auto* box = qobject_cast<THelpBox*>(modal)) {
             shown = box->text();
             // The descriptions of the five views start in one column, and so do those of the
@@ -236,10 +236,15 @@ TEST_F(FoCubeTest, ColourInsideThePresentSectionsDoesNotRedraw) {
                 channel = c, found = v;
         }
     ASSERT_GE(found, 0);
+    // A pixel no frame would draw: a redraw of the same state would leave the picture as it was,
+    // but not this pixel.
+    const QPoint planted(Window->BoxCentre.X + 3, Window->BoxCentre.Y + 5);
+    Window->Bmp.setPixel(planted, qRgb(1, 2, 3));
     const QImage picture = Window->Bmp.copy();
     Window->Fixed = false;
     Window->MuRGB[channel]->SetValue(found);
-    EXPECT_EQ(Window->Bmp, picture) << "no redraw";
+    EXPECT_EQ(Window->Bmp.pixel(planted), qRgb(1, 2, 3)) << "redrawn";
+    EXPECT_EQ(Window->Bmp, picture);
     EXPECT_EQ(ColorByte(Window->CurRGB, channel), found);
     EXPECT_TRUE(Window->Fixed);
 }
@@ -261,13 +266,14 @@ TEST_F(FoCubeTest, PickedColourStaysWhatTheFieldsShow) {
 TEST_F(FoCubeTest, ColourDialogConfirmedAndCancelled) {
     const TPackedColor before = Window->CurRGB;
     Window->Fixed = false;
-    WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    const auto answer =
+        WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
     EXPECT_EQ(Window->CurRGB, before);
     EXPECT_TRUE(Window->Fixed);
     EXPECT_FALSE(Window->InDialog);
 
-    WhenModalOpens([](QWidget* modal) {
+    const auto answerAgain = WhenModalOpens([](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->setCurrentColor(QColor(18, 52, 86));
@@ -333,11 +339,11 @@ TEST_F(FoCubeTest, ClosingTheWindowInsideALoopOfItsOwn) {
         }
     };
     const auto helpBox = [&] {
-        WhenModalOpens(closeThenAnswer);
+        const auto answer = WhenModalOpens(closeThenAnswer);
         QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
     };
     const auto colourDialog = [&] {
-        WhenModalOpens(closeThenAnswer);
+        const auto answer = WhenModalOpens(closeThenAnswer);
         QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
     };
     // The loop starts from the event loop; the action comes a few turns later.
@@ -420,7 +426,7 @@ TEST_F(FoCubeTest, StartsWithItsClientSizeCentredOnTheWorkArea) {
 
 TEST_F(FoCubeTest, DialogsSpeakGerman) {
     QString cancel;
-    WhenModalOpens([&](QWidget* modal) {
+    const auto answer = WhenModalOpens([&](QWidget* modal) {
         for (const QPushButton* button : modal->findChildren<QPushButton*>())
             if (button->isVisible())
                 cancel += button->text() + QLatin1Char('|');
@@ -454,7 +460,7 @@ TEST_F(WindowInputTest, OnlyTheColumnsBackgroundSwitchesTheArrangement) {
 
 TEST_F(WindowInputTest, DoubleClickOnTheSwatchOpensTheColourDialog) {
     bool opened = false;
-    WhenModalOpens([&](QWidget* modal) {
+    const auto answer = WhenModalOpens([&](QWidget* modal) {
         opened = qobject_cast<QColorDialog*>(modal) != nullptr;
         static_cast<QDialog*>(modal)->reject();
     });
@@ -469,7 +475,7 @@ TEST_F(WindowInputTest, TheColourShownIsTheColourActedOn) {
     const TPackedColor grey = PackColor(127, 127, 127);
     ASSERT_EQ(Window->MuRGB[0]->Value(), 127);
     QColor opened;
-    WhenModalOpens([&](QWidget* modal) {
+    const auto answer = WhenModalOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         opened = dialog->currentColor();
         dialog->accept();

@@ -246,7 +246,7 @@ TEST_F(ShortcutsTest, TheSwatchFromTheKeyboard) {
 
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         bool opened = false;
-        WhenModalOpens([&](QWidget* modal) {
+        const auto answer = WhenModalOpens([&](QWidget* modal) {
             opened = qobject_cast<QColorDialog*>(modal) != nullptr;
             static_cast<QDialog*>(modal)->reject();
         });
