@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <qpa/qplatformbackingstore.h>
@@ -57,6 +58,16 @@ class WindowTest : public testing::Test {
         Window->CalcViewGeometry(481, 401);
         Settle();
         Window->Redraw();
+    }
+
+    // Runs Action from the animation's loop, as an event the loop lets run, once the loop has
+    // begun its Turns-th turn.
+    void OnAnimationTurn(int Turns, std::function<void()> Action) {
+        Window->AnimClock = [this, Turns, Action, calls = 0]() mutable {
+            if (++calls == Turns)
+                QTimer::singleShot(0, Window.get(), Action);
+            return MonotonicSeconds();
+        };
     }
 
     // Lets posted layouts and repaints run.

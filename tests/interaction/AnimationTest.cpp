@@ -121,7 +121,7 @@ TEST_F(AnimationTest, TheBoxShowsItsTickWhileTheLoopRuns) {
 TEST_F(AnimationTest, KeypadChangesTheSpeedNotTheZoom) {
     const double zoom = Window->Zoom;
     double speedSeen = 0;
-    QTimer::singleShot(30, Window.get(), [&] {
+    OnAnimationTurn(2, [&] {
         QTest::keyClick(Window->windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
         QTest::keyClick(Window->windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
         QTest::keyClick(Window->windowHandle(), Qt::Key_Minus, Qt::KeypadModifier);
@@ -205,7 +205,7 @@ TEST_F(AnimationTest, LongRunsOfTheKeypadKeysKeepTheSpeedInBounds) {
 }
 
 TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {
-    QTimer::singleShot(50, Window.get(), [this] { Window->close(); });
+    OnAnimationTurn(2, [this] { Window->close(); });
     StartAndWait();
     EXPECT_FALSE(Window->ChAnim->isChecked());
     EXPECT_FALSE(Window->Busy);
@@ -215,18 +215,17 @@ TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {
 // The help box opens over the running animation, holds it while open, and both end cleanly.
 TEST_F(AnimationTest, HelpBoxWorksDuringTheAnimation) {
     bool boxShown = false;
-    QTimer::singleShot(30, Window.get(), [&] {
-        QTimer::singleShot(20, Window.get(), [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                boxShown = true;
-                const double dreh = Window->Dreh;
-                QTest::qWait(30);
-                EXPECT_EQ(Window->Dreh, dreh) << "the animation waits for the box";
-                modal->close();
-            }
-            QTimer::singleShot(20, Window.get(), [this] { Window->ChAnim->setChecked(false); });
+    OnAnimationTurn(2, [&] {
+        const auto answer = WhenModalOpens([&](QWidget* modal) {
+            boxShown = true;
+            const double dreh = Window->Dreh;
+            // Long enough for a few turns, had the loop gone on.
+            QTest::qWait(100);
+            EXPECT_EQ(Window->Dreh, dreh) << "the animation waits for the box";
+            modal->close();
         });
         QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
+        Window->ChAnim->setChecked(false);
     });
     StartAndWait();
     EXPECT_TRUE(boxShown);

@@ -346,9 +346,9 @@ TEST_F(FoCubeTest, ClosingTheWindowInsideALoopOfItsOwn) {
         const auto answer = WhenModalOpens(closeThenAnswer);
         QTest::mouseDClick(Window->BxAkt, Qt::LeftButton);
     };
-    // The loop starts from the event loop; the action comes a few turns later.
+    // The loop starts from the event loop; the action comes from inside it.
     const auto inAnimation = [this](std::function<void()> inside) {
-        QTimer::singleShot(30, Window.get(), inside);
+        OnAnimationTurn(2, inside);
         Window->ChAnim->setChecked(true);
         while (Window->ChAnim->isChecked())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,5 +1,6 @@
 #include "ui/MultEdit.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
@@ -288,6 +289,12 @@ TEST_F(MultEditTest, Place) {
         // A box without room gives no control a negative size; Qt would keep one as it is.
         {true, false, {0, 0, -4, 10}, {0, -4, 0, 14}, {-13, -20, 22, 14}, {0, 0, 0, 0}},
     };
+    // The field's size is the window's to set; later tests get it back as it was.
+    const auto restore =
+        qScopeGuard([width = TMultEdit::EditWidth, height = TMultEdit::EditHeight] {
+            TMultEdit::EditWidth = width;
+            TMultEdit::EditHeight = height;
+        });
     TMultEdit::EditWidth = 22;
     TMultEdit::EditHeight = 14;
     for (const Case& c : cases) {

@@ -47,10 +47,10 @@ TEST_F(UndoTest, TheAnimationsRunIsOneStep) {
     const TUndoState start = Window->CurrentUndoState();
 
     bool gridDuringRun = true;
-    QTimer::singleShot(60, Window.get(), [&] {
+    OnAnimationTurn(3, [&] {
         PressUndo();
         gridDuringRun = Window->ChGitt->isChecked();
-        QTimer::singleShot(60, Window.get(), [this] { Window->ChAnim->setChecked(false); });
+        Window->ChAnim->setChecked(false);
     });
     Window->ChAnim->setChecked(true);
     while (Window->ChAnim->isChecked())
