@@ -15,26 +15,30 @@ void TUndoHistory::Note(const TUndoState& Before, std::uintptr_t Run, double At,
         Done.pop_front();
 }
 
-std::optional<TUndoState> TUndoHistory::Undo(const TUndoState& Now) {
-    while (!Done.empty() && Done.back() == Now)
-        Done.pop_back();
-    if (Done.empty())
+namespace {
+
+// The newest state of From other than Now, which goes onto To in its place: what undo and redo
+// both do, each the other way round.
+std::optional<TUndoState> Turn(std::deque<TUndoState>& From, std::deque<TUndoState>& To,
+                               const TUndoState& Now) {
+    while (!From.empty() && From.back() == Now)
+        From.pop_back();
+    if (From.empty())
         return std::nullopt;
-    TUndoState back = Done.back();
-    Done.pop_back();
-    Undone.push_back(Now);
+    TUndoState state = From.back();
+    From.pop_back();
+    To.push_back(Now);
+    return state;
+}
+
+} // namespace
+
+std::optional<TUndoState> TUndoHistory::Undo(const TUndoState& Now) {
     LastRun = 0;
-    return back;
+    return Turn(Done, Undone, Now);
 }
 
 std::optional<TUndoState> TUndoHistory::Redo(const TUndoState& Now) {
-    while (!Undone.empty() && Undone.back() == Now)
-        Undone.pop_back();
-    if (Undone.empty())
-        return std::nullopt;
-    TUndoState forward = Undone.back();
-    Undone.pop_back();
-    Done.push_back(Now);
     LastRun = 0;
-    return forward;
+    return Turn(Undone, Done, Now);
 }
