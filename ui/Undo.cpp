@@ -1,6 +1,5 @@
 // Undo and redo: the window's state as a step keeps it, the noting of steps before the changes
 // the user makes, and the showing of a state again.
-#include "geometry/Numbers.h"
 #include "interaction/Animation.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
@@ -8,6 +7,7 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 TUndoState TFoCube::CurrentUndoState() const {
     TUndoState s;
