@@ -8,8 +8,8 @@
 #include <QRegion>
 
 // Copies the region Area of Source into Target, each pixel moved by Offset; only what lies
-// inside both images is copied. The rows of all its rectangles are shared out at once, so that
-// a region of several small parts still keeps the worker threads busy.
+// inside both images is copied. The pixels of all its rectangles are shared out at once, in whole
+// rows, so that a region of several small parts still keeps the worker threads equally busy.
 void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRegion& Area,
                          QPoint Offset = {},
                          TRowConverter ConvertRow = FastestPixelKernels().ConvertRow);
