@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -28,6 +30,52 @@ TMatrix ViewBackThrough(const TMatrix& ViewMatrix, const TMatrix& T) {
     TMatrix inverse{};
     MatInverse(T, inverse);
     return MatMul(ViewMatrix, inverse);
+}
+
+// A lower view: the cube seen from below (x-z) or from the right (z-y), cut at Depth.
+struct TSideView {
+    TMatrix T; // its coordinates from the main view's
+    double Depth;
+    TPoint Centre;
+    TMatrix TCubeState::*Back;
+    int Axis;
+    TVect Corners[8];
+};
+
+std::array<TSideView, 2> SideViewsOf(const TCubeState& Scene) {
+    const double s = Scene.SmallScale;
+    std::array<TSideView, 2> views = {TSideView{MakeMatrix({s, 0, 0}, {0, 0, -s}, {0, s, 0}),
+                                                s * Scene.Cut[1],
+                                                Scene.CentreLL,
+                                                &TCubeState::SideXZMatrix,
+                                                1,
+                                                {}},
+                                      TSideView{MakeMatrix({0, 0, -s}, {0, s, 0}, {s, 0, 0}),
+                                                s * Scene.Cut[0],
+                                                Scene.CentreLR,
+                                                &TCubeState::SideZYMatrix,
+                                                0,
+                                                {}}};
+    for (TSideView& view : views)
+        for (int i = 0; i < 8; ++i)
+            view.Corners[i] = MatVect(view.T, Scene.MainCorners[i]);
+    return views;
+}
+
+// The pixels the cube of a lower view can cover, its section and its edges: the bounds of its
+// corners, with two pixels more all round for the rounding of the fill and the lines.
+QRect CubeBounds(const TSideView& View) {
+    double left = View.Corners[0].x, right = left, top = View.Corners[0].y, bottom = top;
+    for (const TVect& c : View.Corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    return QRect(
+        QPoint(View.Centre.X + int(std::floor(left)) - 2, View.Centre.Y + int(std::floor(top)) - 2),
+        QPoint(View.Centre.X + int(std::ceil(right)) + 2,
+               View.Centre.Y + int(std::ceil(bottom)) + 2));
 }
 
 } // namespace
@@ -99,23 +147,27 @@ void TFoCube::UpdateBoxPart(const TRect& R) {
 void TFoCube::RedrawSideViews() {
     if (!CanDraw())
         return;
-    const QRect squares[] = {ToQRect(RectLL), ToQRect(RectLR)};
-    for (const QRect& square : squares)
-        BmpCanvas.FillRect(square, clWhite);
+    // Only the lower views' cubes change with the sections; around them, in their squares, the
+    // picture stays as it is.
+    const std::array<TSideView, 2> views = SideViewsOf(*this);
+    const QRect parts[] = {CubeBounds(views[0]) & ToQRect(RectLL),
+                           CubeBounds(views[1]) & ToQRect(RectLR)};
+    for (const QRect& part : parts)
+        BmpCanvas.FillRect(part, clWhite);
     DrawSideCuts();
-    // Outside the squares the main view is still in the picture as it was.
-    DrawMainCut(squares);
+    // Outside those parts the main view is still in the picture as it was.
+    DrawMainCut(parts);
     DrawLabels();
-    for (const QRect& square : squares) {
+    for (const QRect& part : parts) {
         // A mark stands on the picture under it: once any of that is new, the mark is gone.
         for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
             const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
-            if (ToQRect(bounds).intersects(square)) {
+            if (ToQRect(bounds).intersects(part)) {
                 UpdateBoxPart(bounds);
                 mark->reset();
             }
         }
-        BxBig->UpdateDevicePixels(square);
+        BxBig->UpdateDevicePixels(part);
     }
     // The x and y ticks of the upper views follow the sections.
     for (const TRect& band : UpperTickBands(*this))
@@ -151,26 +203,12 @@ void TFoCube::DrawCubeViews() {
 }
 
 void TFoCube::DrawSideCuts() {
-    const double s = SmallScale;
-    struct SideView {
-        TMatrix T;
-        double Depth;
-        TPoint Centre;
-        TMatrix* Back;
-        int Axis;
-    } const views[] = {
-        {MakeMatrix({s, 0, 0}, {0, 0, -s}, {0, s, 0}), s * Cut[1], CentreLL, &SideXZMatrix, 1},
-        {MakeMatrix({0, 0, -s}, {0, s, 0}, {s, 0, 0}), s * Cut[0], CentreLR, &SideZYMatrix, 0},
-    };
-    for (const SideView& view : views) {
-        TVect corners[8];
-        for (int i = 0; i < 8; ++i)
-            corners[i] = MatVect(view.T, MainCorners[i]);
+    for (const TSideView& view : SideViewsOf(*this)) {
         TAVect polygon;
-        CutPolygon(corners, polygon, view.Depth);
-        *view.Back = ViewBackThrough(ViewMatrix, view.T);
-        FillPolygon(view.Centre, polygon, *view.Back);
-        DrawEdges(BmpCanvas, view.Centre, corners, view.Axis, true);
+        CutPolygon(view.Corners, polygon, view.Depth);
+        this->*view.Back = ViewBackThrough(ViewMatrix, view.T);
+        FillPolygon(view.Centre, polygon, this->*view.Back);
+        DrawEdges(BmpCanvas, view.Centre, view.Corners, view.Axis, true);
     }
 }
 
