@@ -27,8 +27,9 @@ void SetUpPen(QPainter& painter, const TPen& pen, TColor background) {
     painter.setPen(qpen);
 }
 
-// The target as bytes, for the formats whose thin lines and rectangles are drawn by our own code.
-std::optional<TRasterPicture> RasterOf(QImage& Image) {
+// The part Area of the target as bytes, for the formats whose thin lines and rectangles are drawn
+// by our own code; its first pixel is Area's top left one.
+std::optional<TRasterPicture> RasterOf(QImage& Image, const QRect& Area) {
     int bytes = 0;
     if (Image.format() == QImage::Format_BGR888)
         bytes = 3;
@@ -36,7 +37,10 @@ std::optional<TRasterPicture> RasterOf(QImage& Image) {
         bytes = 4;
     else
         return std::nullopt;
-    return TRasterPicture{Image.bits(), Image.bytesPerLine(), Image.width(), Image.height(), bytes};
+    if (Area.isEmpty())
+        return TRasterPicture{};
+    return TRasterPicture{Image.bits() + Area.top() * Image.bytesPerLine() + Area.left() * bytes,
+                          Image.bytesPerLine(), Area.width(), Area.height(), bytes};
 }
 
 } // namespace
@@ -59,12 +63,17 @@ void TCanvas::LineTo(int X, int Y) {
     PenPos = QPoint(X, Y);
     if (!Ready() || Pen.Style == TPenStyle::Clear)
         return;
-    const auto raster = RasterOf(*Image);
+    const QRect area = DrawArea();
+    const auto raster = RasterOf(*Image, area);
     if (raster && Pen.Width == 1) {
-        RasterLine(*raster, from.x(), from.y(), PenPos.x(), PenPos.y(), Pen.Color,
+        // A line's pixels depend only on where its ends lie relative to each other, so the part
+        // gets what a line over the whole picture would draw there.
+        const QPoint a = from - area.topLeft(), b = PenPos - area.topLeft();
+        RasterLine(*raster, a.x(), a.y(), b.x(), b.y(), Pen.Color,
                    Pen.Style == TPenStyle::Dot ? &BrushColor : nullptr);
     } else {
         QPainter painter(Image);
+        painter.setClipRect(area);
         SetUpPen(painter, Pen, BrushColor);
         painter.drawLine(from, PenPos);
     }
@@ -73,11 +82,12 @@ void TCanvas::LineTo(int X, int Y) {
 void TCanvas::FillRect(const QRect& R, TColor Color) {
     if (!Ready())
         return;
-    if (const auto raster = RasterOf(*Image)) {
-        RasterFill(*raster, R.left(), R.top(), R.left() + R.width(), R.top() + R.height(), Color);
+    const QRect area = DrawArea() & R;
+    if (const auto raster = RasterOf(*Image, area)) {
+        RasterFill(*raster, 0, 0, area.width(), area.height(), Color);
     } else {
         QPainter painter(Image);
-        painter.fillRect(R, ToQColor(Color));
+        painter.fillRect(area, ToQColor(Color));
     }
 }
 
@@ -92,9 +102,9 @@ QRect TCanvas::TextOut(int X, int Y, const QString& Text) {
         left = X - label.width();
     const int top = (TextAlign & TA_BOTTOM) ? Y - label.height() : Y;
     const QRect box(QPoint(left, top), label.size());
-    {
+    if (const QRect area = DrawArea() & box; !area.isEmpty()) {
         QPainter painter(Image);
-        painter.drawImage(box.topLeft(), label);
+        painter.drawImage(area.topLeft(), label, area.translated(-box.topLeft()));
     }
     return box;
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Colours as 0x00BBGGRR, the same packing as the program's colour values.
@@ -42,6 +43,9 @@ class TCanvas {
     TColor BrushColor = clWhite;
     QFont Font;
     int TextAlign = TA_LEFT | TA_TOP;
+    // While set, operations change only the pixels inside it: they give there the same pixels
+    // as without it.
+    std::optional<QRect> Clip;
 
     void MoveTo(int X, int Y);
     void LineTo(int X, int Y);
@@ -65,5 +69,7 @@ class TCanvas {
     std::vector<TTextImage> TextImages;
 
     bool Ready() const { return Image && !Image->isNull(); }
+    // The pixels the operations may change.
+    QRect DrawArea() const { return Clip ? *Clip & Image->rect() : Image->rect(); }
     const QImage& TextImage(const QString& Text);
 };

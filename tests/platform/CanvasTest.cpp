@@ -72,3 +72,41 @@ TEST(Canvas, TextStandsOnAWhiteBoxAtItsReferencePoint) {
     const QRect box = canvas.TextOut(100, 0, QStringLiteral("S:x-y"));
     EXPECT_LE(std::abs(box.center().x() - 100), 1);
 }
+
+// A clipped canvas gives inside the clip exactly the pixels of the unclipped drawing, and leaves
+// every pixel outside it alone: lines of every slope and style, wide ones, fills and texts, with
+// clips that cut them anywhere, in both picture formats the program draws into.
+TEST(Canvas, AClipKeepsTheWholeDrawingsPixelsInsideIt) {
+    const QRect clips[] = {{0, 0, 60, 40}, {7, 3, 20, 11}, {31, 17, 1, 1}, {45, 0, 30, 40},
+                           {-5, -5, 12, 50}};
+    const auto draw = [](QImage& image, std::optional<QRect> clip) {
+        TCanvas canvas(&image);
+        canvas.Clip = clip;
+        canvas.BrushColor = 0x00FF00;
+        canvas.FillRect(QRect(5, 20, 40, 9), 0x3366CC);
+        const TPen pens[] = {{clSilver, TPenStyle::Solid, 1},
+                             {clBlack, TPenStyle::Dot, 1},
+                             {0x0000FF, TPenStyle::Solid, 3}};
+        const int ends[][4] = {{-30, 2, 90, 37}, {58, -4, 3, 39}, {2, 38, 57, 1}, {29, -9, 29, 49}};
+        for (int i = 0; i < 4; ++i) {
+            canvas.Pen = pens[i % 3];
+            canvas.MoveTo(ends[i][0], ends[i][1]);
+            canvas.LineTo(ends[i][2], ends[i][3]);
+        }
+        canvas.TextOut(12, 8, QStringLiteral("S:z-y"));
+    };
+    for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32})
+        for (const QRect& clip : clips) {
+            QImage whole(60, 40, format), part(60, 40, format);
+            whole.fill(Qt::red);
+            part.fill(Qt::red);
+            draw(whole, std::nullopt);
+            draw(part, clip);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 60; ++x)
+                    ASSERT_EQ(part.pixel(x, y),
+                              clip.contains(x, y) ? whole.pixel(x, y) : qRgb(255, 0, 0))
+                        << format << " clip " << clip.x() << "," << clip.y() << " at " << x << ","
+                        << y;
+        }
+}
