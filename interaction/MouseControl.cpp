@@ -100,11 +100,11 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
         const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
         if (DragTickX && X > RectUR.Left) {
             MuSch[0]->SetValue(step(X - CentreUR.X));
-            RedrawSideViews();
+            RedrawSideViews(overlays);
         }
         if (DragTickY && Y < RectUL.Bottom) {
             MuSch[1]->SetValue(step(Y - CentreUL.Y));
-            RedrawSideViews();
+            RedrawSideViews(overlays);
         }
         if (DragTickZL && Y > RectLL.Top)
             MuSch[2]->SetValue(step(CentreLR.Y - Y));
@@ -125,7 +125,7 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
         Busy = true;
         MuSch[0]->SetValue(int32_t(PosToStep(Cut[0])));
         MuSch[1]->SetValue(int32_t(PosToStep(Cut[1])));
-        RedrawSideViews();
+        RedrawSideViews(overlays);
         Busy = false;
     }
     TPackedColor scratch = 0;

@@ -121,7 +121,7 @@ void TFoCube::DrawAll() {
     DrawSideCuts();
     const QRect whole[] = {Bmp.rect()};
     DrawMainCut(whole);
-    DrawLabels();
+    DrawLabels(whole);
     FixedMark.reset();
     ColorMark.reset();
 }
@@ -144,7 +144,7 @@ void TFoCube::UpdateBoxPart(const TRect& R) {
     BxBig->UpdateDevicePixels(ToQRect(R));
 }
 
-void TFoCube::RedrawSideViews() {
+void TFoCube::RedrawSideViews(const TOverlays& Before) {
     if (!CanDraw())
         return;
     // Only the lower views' cubes change with the sections; around them, in their squares, the
@@ -155,9 +155,9 @@ void TFoCube::RedrawSideViews() {
     for (const QRect& part : parts)
         BmpCanvas.FillRect(part, clWhite);
     DrawSideCuts();
-    // Outside those parts the main view is still in the picture as it was.
+    // Outside those parts the main view and the labels are still in the picture as they were.
     DrawMainCut(parts);
-    DrawLabels();
+    DrawLabels(parts);
     for (const QRect& part : parts) {
         // A mark stands on the picture under it: once any of that is new, the mark is gone.
         for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
@@ -170,16 +170,22 @@ void TFoCube::RedrawSideViews() {
         BxBig->UpdateDevicePixels(part);
     }
     // The x and y ticks of the upper views follow the sections.
-    for (const TRect& band : UpperTickBands(*this))
-        UpdateBoxPart(band);
+    const TOverlays after = OverlaysOf(*this);
+    for (const TTickKind kind : {TickXTop, TickXBottom, TickYLeft, TickYRight}) {
+        UpdateBoxPart(Before.Ticks[kind].Bounds);
+        UpdateBoxPart(after.Ticks[kind].Bounds);
+    }
 }
 
 void TFoCube::DrawMainCut(std::span<const QRect> Within) {
     TAVect polygon;
     CutPolygon(MainCorners, polygon, CutZ);
-    for (const QRect& area : Within)
+    for (const QRect& area : Within) {
         FillPolygonWithin(area, BmpCentre, polygon, ViewMatrix);
-    DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);
+        BmpCanvas.Clip = area;
+        DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);
+    }
+    BmpCanvas.Clip.reset();
     if (!SettingCuts && !Busy && !InDialog)
         TakeCentroidColor(polygon);
 }
@@ -212,7 +218,7 @@ void TFoCube::DrawSideCuts() {
     }
 }
 
-void TFoCube::DrawLabels() {
+void TFoCube::DrawLabels(std::span<const QRect> Within) {
     struct Label {
         const char* Text;
         int X, Y, Align;
@@ -224,10 +230,14 @@ void TFoCube::DrawLabels() {
         {"S:z-y", BmpWidth, BmpHeight, TA_RIGHT | TA_BOTTOM},
         {"S:x-y", BmpWidth / 2, BmpHeight, TA_CENTER | TA_BOTTOM},
     };
-    for (const Label& label : labels) {
-        BmpCanvas.TextAlign = label.Align;
-        BmpCanvas.TextOut(label.X, label.Y, QString::fromLatin1(label.Text));
+    for (const QRect& area : Within) {
+        BmpCanvas.Clip = area;
+        for (const Label& label : labels) {
+            BmpCanvas.TextAlign = label.Align;
+            BmpCanvas.TextOut(label.X, label.Y, QString::fromLatin1(label.Text));
+        }
     }
+    BmpCanvas.Clip.reset();
     BmpCanvas.TextAlign = TA_LEFT | TA_TOP;
 }
 

@@ -4,9 +4,14 @@
 
 namespace {
 
-// A tick's half widths across its line make its hit area.
-TTick Tick(int32_t dx, int32_t dy, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return TTick{{x1, y1}, {x2, y2}, TRect{x1 - dx, y1 - dy, x2 + dx, y2 + dy}};
+// A tick from (x1, y1) to (x2, y2), with x1 <= x2 and y1 <= y2, drawn Width wide; half widths dx
+// and dy across its line make its hit area. Its bounds leave a pen's width all round for the
+// rounding of its ends and sides.
+TTick Tick(int32_t Width, int32_t dx, int32_t dy, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return TTick{{x1, y1},
+                 {x2, y2},
+                 TRect{x1 - Width, y1 - Width, x2 + Width + 1, y2 + Width + 1},
+                 TRect{x1 - dx, y1 - dy, x2 + dx, y2 + dy}};
 }
 
 } // namespace
@@ -38,32 +43,20 @@ TOverlays OverlaysOf(const TCubeState& Scene) {
     const int32_t y = Scene.CentreUL.Y + tickY;
     const int32_t zl = Scene.CentreLL.Y - tickZ;
     const int32_t zr = Scene.CentreLR.X - tickZ;
+    const int32_t width = 2 * Scene.MarkScale;
     overlays.Ticks = {
-        Tick(half, 0, x, ur.Top, x, ur.Top + len),
-        Tick(half, 0, x, ur.Bottom - len, x, ur.Bottom),
-        Tick(0, half, ul.Left, y, ul.Left + len, y),
-        Tick(0, half, ul.Right - len, y, ul.Right, y),
-        Tick(0, half, ll.Left, zl, ll.Left + len, zl),
-        Tick(half, 0, zr, lr.Bottom - len, zr, lr.Bottom - 1),
+        Tick(width, half, 0, x, ur.Top, x, ur.Top + len),
+        Tick(width, half, 0, x, ur.Bottom - len, x, ur.Bottom),
+        Tick(width, 0, half, ul.Left, y, ul.Left + len, y),
+        Tick(width, 0, half, ul.Right - len, y, ul.Right, y),
+        Tick(width, 0, half, ll.Left, zl, ll.Left + len, zl),
+        Tick(width, half, 0, zr, lr.Bottom - len, zr, lr.Bottom - 1),
     };
-    overlays.TickWidth = 2 * Scene.MarkScale;
+    overlays.TickWidth = width;
 
     if (Scene.FixedMark)
         overlays.FixedMark = DotAt(Scene, *Scene.FixedMark);
     if (Scene.ColorMark)
         overlays.ColorMark = DotAt(Scene, *Scene.ColorMark);
     return overlays;
-}
-
-std::array<TRect, 4> UpperTickBands(const TCubeState& Scene) {
-    // A tick of width w covers w / 2 pixels either side of its line, 6 pixels deep into the
-    // square; a margin covers every rounding of the line's ends. Along its border the band spans
-    // the picture, wherever a section may have been put.
-    const int32_t reach = 8 * Scene.MarkScale;
-    const int32_t right = Scene.BmpWidth + 1, bottom = Scene.BmpHeight + 1;
-    const TRect &ur = Scene.RectUR, &ul = Scene.RectUL;
-    return {TRect{0, ur.Top - reach, right, ur.Top + reach},
-            TRect{0, ur.Bottom - reach, right, ur.Bottom + reach},
-            TRect{ul.Left - reach, 0, ul.Left + reach, bottom},
-            TRect{ul.Right - reach, 0, ul.Right + reach, bottom}};
 }

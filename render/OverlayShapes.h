@@ -19,9 +19,11 @@ struct TDot {
     TRect Bounds() const;
 };
 
-// A section tick: a line that inverts what lies under it, and where the mouse takes it.
+// A section tick: a line that inverts what lies under it, the box pixels it may touch, and where
+// the mouse takes it.
 struct TTick {
     TPoint From, To;
+    TRect Bounds;
     TRect HitArea;
 };
 
@@ -39,7 +41,3 @@ TOverlays OverlaysOf(const TCubeState& Scene);
 
 // The dot the scene draws at Centre, sized for its screen.
 TDot DotAt(const TCubeState& Scene, TPoint Centre);
-
-// The strips along the borders of the upper views in which their x and y ticks can lie: what a
-// change of the x or y section repaints there.
-std::array<TRect, 4> UpperTickBands(const TCubeState& Scene);

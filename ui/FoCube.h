@@ -28,6 +28,7 @@ class QRegion;
 class QWheelEvent;
 class TMultEdit;
 class TPaintBox;
+struct TOverlays;
 class TPanel;
 
 using TMultEdits = std::array<std::unique_ptr<TMultEdit>, 3>;
@@ -76,13 +77,16 @@ class TFoCube : public QWidget, public TCubeState {
     // Frame composition (render/Frame.cpp).
     void Redraw();
     void DrawAll();
-    void RedrawSideViews();
+    // After a move of the x and y sections: Before holds the overlays as they were, whose ticks
+    // are repainted away.
+    void RedrawSideViews(const TOverlays& Before);
     void WhitenPicture();
     // Within: the parts of the picture where the main section is filled anew.
     void DrawMainCut(std::span<const QRect> Within);
     void DrawCubeViews();
     void DrawSideCuts();
-    void DrawLabels();
+    // Within: the parts of the picture where the labels are drawn anew.
+    void DrawLabels(std::span<const QRect> Within);
     void ChGittClick();
     // Asks for a repaint of the box pixels R, whose picture or overlays changed.
     void UpdateBoxPart(const TRect& R);

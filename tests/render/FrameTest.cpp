@@ -280,16 +280,17 @@ TEST_F(FrameTest, AFrameThatDrawsNothingIsNotTimed) {
     EXPECT_GT(Window->FrameTime, 0);
 }
 
-// The side views' redraw repaints only the lower squares and the strips of the x and y ticks; the
+// The side views' redraw repaints only the lower squares and the old and new x and y ticks; the
 // screen then shows what a paint of the whole box shows, old ticks gone.
 TEST_F(FrameTest, SideViewRedrawRepaintsWhatChangedOnScreen) {
     UseBox481x401();
     Settle();
     const QImage before = BoxOnScreen();
     Window->Busy = true; // keeps the centre colour, as the mouse does
+    const TOverlays shown = OverlaysOf(*Window);
     Window->Cut[0] = 40;
     Window->Cut[1] = -30;
-    Window->RedrawSideViews();
+    Window->RedrawSideViews(shown);
     Settle();
     const QImage after = BoxOnScreen();
     EXPECT_EQ(after, BoxShown());
@@ -318,9 +319,10 @@ TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
     Window->CalcTransform();
     Window->Redraw();
     Window->Busy = true;
+    const TOverlays shown = OverlaysOf(*Window);
     Window->Cut[0] = 25;
     Window->Cut[1] = -35;
-    Window->RedrawSideViews();
+    Window->RedrawSideViews(shown);
     Settle();
     const QImage redrawn = Window->Bmp.copy();
     const QImage screen = BoxOnScreen();
