@@ -117,8 +117,9 @@ void TTrackBar::keyPressEvent(QKeyEvent* E) {
     E->setAccepted(vertical.isAccepted());
 }
 
-// A new value repaints where the thumb was and where it is, and nothing when it stays on the same
-// pixels: a hover over the cube moves six sliders by a step or two at every pointer move.
+// A new value repaints the stretch from where the thumb was to where it is, and nothing when it
+// stays on the same pixels: a hover over the cube moves eight sliders by a step or two at every
+// pointer move. One rectangle clips the paint far faster than two.
 void TTrackBar::sliderChange(SliderChange Change) {
     const int now = sliderPosition();
     if (Change != SliderValueChange) {
@@ -128,7 +129,7 @@ void TTrackBar::sliderChange(SliderChange Change) {
     }
     const QRect was = ThumbRect(std::exchange(ThumbPosition, now)), is = ThumbRect(now);
     if (was != is)
-        update(QRegion(was.marginsAdded(ThumbMargins)) + is.marginsAdded(ThumbMargins));
+        update(was.united(is).marginsAdded(ThumbMargins));
 }
 
 void TTrackBar::paintEvent(QPaintEvent*) {
@@ -148,7 +149,9 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     for (const int position : TickPositions) {
         if (position < minimum() || position > maximum())
             continue;
-        const QRect thumb = ThumbRect(position);
+        option.sliderPosition = option.sliderValue = position;
+        const QRect thumb =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
         const int right = thumb.left() - 2;
         const int left = std::max(rect().left(), right - TickLength + 1);
         if (right >= left)
