@@ -132,7 +132,7 @@ void TTrackBar::sliderChange(SliderChange Change) {
         update(was.united(is).marginsAdded(ThumbMargins));
 }
 
-void TTrackBar::paintEvent(QPaintEvent*) {
+void TTrackBar::paintEvent(QPaintEvent* E) {
     QPainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -152,9 +152,10 @@ void TTrackBar::paintEvent(QPaintEvent*) {
         option.sliderPosition = option.sliderValue = position;
         const QRect thumb =
             style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-        const int right = thumb.left() - 2;
-        const int left = std::max(rect().left(), right - TickLength + 1);
-        if (right >= left)
-            painter.drawLine(left, thumb.center().y(), right, thumb.center().y());
+        const QLine tick(std::max(rect().left(), thumb.left() - 1 - TickLength), thumb.center().y(),
+                         thumb.left() - 2, thumb.center().y());
+        // A moved thumb repaints only around itself: most ticks lie elsewhere.
+        if (tick.x2() >= tick.x1() && E->rect().intersects(QRect(tick.p1(), tick.p2())))
+            painter.drawLine(tick);
     }
 }
