@@ -1,9 +1,11 @@
 // Composing the five views into the picture, and asking the drawing box to show what changed.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
+#include "platform/Raster.h"
 #include "render/FrameTimeText.h"
 #include "render/OverlayShapes.h"
 #include "render/PixelView.h"
+#include "render/RowBands.h"
 #include "render/ShadedFill.h"
 #include "scene/SectionPolygon.h"
 #include "ui/FoCube.h"
@@ -78,6 +80,16 @@ QRect CubeBounds(const TSideView& View) {
                View.Centre.Y + int(std::ceil(bottom)) + 2));
 }
 
+// The pixels of Area in a 24-bit picture whose first byte is at Bits.
+TPixelView PixelsIn(uchar* Bits, qsizetype Stride, const QRect& Area) {
+    return TPixelView{Bits + Area.top() * Stride + 3 * Area.left(), Stride, Area.width(),
+                      Area.height()};
+}
+
+TPoint operator-(TPoint P, QPoint Q) {
+    return TPoint{P.X - Q.x(), P.Y - Q.y()};
+}
+
 } // namespace
 
 bool TFoCube::CanDraw() const {
@@ -92,11 +104,8 @@ void TFoCube::FillPolygon(TPoint Offset, std::span<const TVect> Points, const TM
 void TFoCube::FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
                                 const TMatrix& M) {
     const QRect area = Area.intersected(Bmp.rect());
-    if (area.isEmpty())
-        return;
-    const TPixelView part{Bmp.bits() + area.top() * ptrdiff_t(BmpStride) + 3 * area.left(),
-                          BmpStride, area.width(), area.height()};
-    ::FillPolygon(part, TPoint{Offset.X - area.left(), Offset.Y - area.top()}, Points, M);
+    if (!area.isEmpty())
+        ::FillPolygon(PixelsIn(Bmp.bits(), BmpStride, area), Offset - area.topLeft(), Points, M);
 }
 
 void TFoCube::Redraw() {
@@ -118,7 +127,7 @@ void TFoCube::DrawAll() {
         return;
     WhitenPicture();
     DrawCubeViews();
-    DrawSideCuts();
+    DrawSideCuts(false);
     const QRect whole[] = {Bmp.rect()};
     DrawMainCut(whole);
     DrawLabels(whole);
@@ -149,12 +158,7 @@ void TFoCube::RedrawSideViews(const TOverlays& Before) {
         return;
     // Only the lower views' cubes change with the sections; around them, in their squares, the
     // picture stays as it is.
-    const std::array<TSideView, 2> views = SideViewsOf(*this);
-    const QRect parts[] = {CubeBounds(views[0]) & ToQRect(RectLL),
-                           CubeBounds(views[1]) & ToQRect(RectLR)};
-    for (const QRect& part : parts)
-        BmpCanvas.FillRect(part, clWhite);
-    DrawSideCuts();
+    const std::array<QRect, 2> parts = DrawSideCuts(true);
     // Outside those parts the main view and the labels are still in the picture as they were.
     DrawMainCut(parts);
     DrawLabels(parts);
@@ -208,14 +212,41 @@ void TFoCube::DrawCubeViews() {
     }
 }
 
-void TFoCube::DrawSideCuts() {
-    for (const TSideView& view : SideViewsOf(*this)) {
-        TAVect polygon;
-        CutPolygon(view.Corners, polygon, view.Depth);
-        this->*view.Back = ViewBackThrough(ViewMatrix, view.T);
-        FillPolygon(view.Centre, polygon, this->*view.Back);
-        DrawEdges(BmpCanvas, view.Centre, view.Corners, view.Axis, true);
+std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
+    const std::array<TSideView, 2> views = SideViewsOf(*this);
+    // Each section lies within its cube's bounds; only the part within the view's square is
+    // whitened.
+    const std::array<QRect, 2> bounds = {CubeBounds(views[0]) & Bmp.rect(),
+                                         CubeBounds(views[1]) & Bmp.rect()};
+    const std::array<QRect, 2> parts = {bounds[0] & ToQRect(RectLL), bounds[1] & ToQRect(RectLR)};
+    std::array<TAVect, 2> sections;
+    for (int i = 0; i < 2; ++i) {
+        CutPolygon(views[i].Corners, sections[i], views[i].Depth);
+        this->*views[i].Back = ViewBackThrough(ViewMatrix, views[i].T);
     }
+    // On a large picture whose cubes lie apart, the two views are drawn at once, as two rows of
+    // the bands. The bits are taken here, since the bands must not make the picture detach.
+    uchar* const bits = Bmp.bits();
+    const qsizetype pixels = bounds[0].intersects(bounds[1])
+                                 ? 0
+                                 : qsizetype(bounds[0].width()) * bounds[0].height() +
+                                       qsizetype(bounds[1].width()) * bounds[1].height();
+    InRowBands(0, 2, pixels, [&](int First, int End) {
+        for (int i = First; i < End; ++i) {
+            if (WhitenFirst && !parts[i].isEmpty()) {
+                const TPixelView part = PixelsIn(bits, BmpStride, parts[i]);
+                RasterFill(TRasterPicture{part.First, part.Stride, part.Width, part.Height, 3}, 0,
+                           0, part.Width, part.Height, clWhite);
+            }
+            if (!bounds[i].isEmpty())
+                ::FillPolygon(PixelsIn(bits, BmpStride, bounds[i]),
+                              views[i].Centre - bounds[i].topLeft(), sections[i],
+                              this->*views[i].Back);
+        }
+    });
+    for (const TSideView& view : views)
+        DrawEdges(BmpCanvas, view.Centre, view.Corners, view.Axis, true);
+    return parts;
 }
 
 void TFoCube::DrawLabels(std::span<const QRect> Within) {

@@ -84,7 +84,9 @@ class TFoCube : public QWidget, public TCubeState {
     // Within: the parts of the picture where the main section is filled anew.
     void DrawMainCut(std::span<const QRect> Within);
     void DrawCubeViews();
-    void DrawSideCuts();
+    // Fills the two lower views' sections and draws their edges; where asked, their cubes'
+    // parts of their squares are whitened first. Returns those parts.
+    std::array<QRect, 2> DrawSideCuts(bool WhitenFirst);
     // Within: the parts of the picture where the labels are drawn anew.
     void DrawLabels(std::span<const QRect> Within);
     void ChGittClick();

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -343,6 +345,43 @@ TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
         for (int x = 0; x < alone.width(); ++x)
             mainInSquares += InLowerViews(x, y) && alone.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(mainInSquares, 100) << "the main section reaches into the lower squares";
+}
+
+// On a large picture the two lower views are whitened and filled at once: the picture is the one
+// a single thread composes, after a whole frame and after a move of the sections.
+TEST_F(FrameTest, ALargePictureIsComposedAlikeOnOneThreadOrTwo) {
+    Window->BxBig->setGeometry(4, 4, 3000, 1800);
+    Window->Zoom = 0;
+    Window->CalcViewGeometry(3000, 1800);
+    Settle();
+    ASSERT_EQ(Window->Bmp.size(), QSize(3000, 1800));
+    const std::array<QRect, 2> parts = Window->DrawSideCuts(true);
+    ASSERT_GE(parts[0].width() * parts[0].height() + parts[1].width() * parts[1].height(),
+              512 * 1024)
+        << "too few pixels to be shared out over two threads";
+
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const auto restore =
+        qScopeGuard([&pool, threads = pool.maxThreadCount()] { pool.setMaxThreadCount(threads); });
+    const auto compose = [this, &pool](int Threads) {
+        pool.setMaxThreadCount(Threads);
+        Window->Cut[0] = 40;
+        Window->Cut[1] = -30;
+        Window->DrawAll();
+        const QImage whole = Window->Bmp.copy();
+        Window->Busy = true;
+        const TOverlays shown = OverlaysOf(*Window);
+        Window->Cut[0] = -70;
+        Window->Cut[1] = 55;
+        Window->RedrawSideViews(shown);
+        Window->Busy = false;
+        return std::pair{whole, Window->Bmp.copy()};
+    };
+    const auto [wholeAlone, movedAlone] = compose(1);
+    const auto [wholeShared, movedShared] = compose(2);
+    EXPECT_EQ(wholeShared, wholeAlone);
+    EXPECT_EQ(movedShared, movedAlone);
+    EXPECT_NE(movedAlone, wholeAlone) << "the move changed the lower views";
 }
 
 // A paint that the window system asks for (the window hidden and shown again, a part uncovered)
