@@ -227,17 +227,16 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     // On a large picture whose cubes lie apart, the two views are drawn at once, as two rows of
     // the bands. The bits are taken here, since the bands must not make the picture detach.
     uchar* const bits = Bmp.bits();
+    const TRasterPicture picture{bits, BmpStride, Bmp.width(), Bmp.height(), 3};
     const qsizetype pixels = bounds[0].intersects(bounds[1])
                                  ? 0
                                  : qsizetype(bounds[0].width()) * bounds[0].height() +
                                        qsizetype(bounds[1].width()) * bounds[1].height();
     InRowBands(0, 2, pixels, [&](int First, int End) {
         for (int i = First; i < End; ++i) {
-            if (WhitenFirst && !parts[i].isEmpty()) {
-                const TPixelView part = PixelsIn(bits, BmpStride, parts[i]);
-                RasterFill(TRasterPicture{part.First, part.Stride, part.Width, part.Height, 3}, 0,
-                           0, part.Width, part.Height, clWhite);
-            }
+            if (WhitenFirst)
+                RasterFill(picture, parts[i].left(), parts[i].top(), parts[i].right() + 1,
+                           parts[i].bottom() + 1, clWhite);
             if (!bounds[i].isEmpty())
                 ::FillPolygon(PixelsIn(bits, BmpStride, bounds[i]),
                               views[i].Centre - bounds[i].topLeft(), sections[i],
