@@ -16,11 +16,18 @@ class TFrameReporter : public QObject {
         : QObject(Widget), TakeFrame(std::move(TakeFrame)), Details(std::move(Details)) {}
 
     bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() != QEvent::Paint || !TakeFrame())
+        if (Event->type() != QEvent::Paint)
             return false;
-        // Queued, it runs once the paint and the backing store's flush that follows it are done.
+        // The filter sees the paint before the widget does; queued, the question runs once the
+        // paint and the backing store's flush that follows it are done, so that a frame the paint
+        // itself puts on the screen counts.
         QMetaObject::invokeMethod(
-            this, [this] { Report(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (TakeFrame())
+                    Report();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 

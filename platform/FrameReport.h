@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// At every paint of Widget for which TakeFrame() returns true, waits until that paint is flushed
-// and the window system has handled it, then prints "frame <CLOCK_MONOTONIC in ns> <Details()>".
+// After every paint of Widget, once it is flushed, asks TakeFrame() whether it showed a frame; if
+// so, waits until the window system has handled the paint, then prints "frame <CLOCK_MONOTONIC in
+// ns> <Details()>".
 void ReportFrames(QWidget* Widget, std::function<bool()> TakeFrame,
                   std::function<QString()> Details);

@@ -1,38 +1,57 @@
 #include "render/RowBands.h"
 
+#include <QScopeGuard>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <vector>
 
-// However many pixels and rows, the bands cover every row of the range once and no other row;
-// large pictures are shared out over as many bands as the pool has threads.
+namespace {
+
+// The bands the rule promises: one per 256 Ki pixels, at least one, at most one per row, and no
+// more than the pool's threads, this thread's own band counted.
+int ExpectedBands(int Top, int Bottom, qsizetype Pixels, int Threads) {
+    if (Top >= Bottom)
+        return 0;
+    const qsizetype byPixels = std::max<qsizetype>(Pixels / (256 * 1024), 1);
+    return int(std::min<qsizetype>({byPixels, Bottom - Top, Threads}));
+}
+
+} // namespace
+
+// However many pixels, rows and pool threads, the bands cover every row of the range once and no
+// other row, and large pictures are shared out as far as the pool allows.
 TEST(RowBands, CoverEveryRowOnce) {
-    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const auto restore =
+        qScopeGuard([&pool, threads = pool.maxThreadCount()] { pool.setMaxThreadCount(threads); });
     const struct {
         int Top, Bottom;
         qsizetype Pixels;
-        int Bands;
     } cases[] = {
-        {0, 1, qsizetype(1) << 40, 1},
-        {0, 1000, 1000, 1},
-        {3, 3, qsizetype(1) << 40, 0},
-        {7, 5, 1 << 30, 0},
-        {10, 1090, 1920 * 1080, threads},
-        {0, 3, qsizetype(1) << 40, std::min(threads, 3)},
-        {0, 100001, qsizetype(1) << 40, threads},
+        {0, 1, qsizetype(1) << 40}, {0, 1000, 1000},
+        {3, 3, qsizetype(1) << 40}, {7, 5, 1 << 30},
+        {10, 1090, 1920 * 1080},    {0, 2160, 3840 * 2160},
+        {0, 3, qsizetype(1) << 40}, {0, 100001, qsizetype(1) << 40},
+        {0, 1000, 256 * 1024 - 1},  {0, 1000, 3 * 256 * 1024},
     };
-    for (const auto& c : cases) {
-        std::vector<std::atomic<int>> hits(size_t(std::max(c.Top, c.Bottom)) + 1);
-        std::atomic<int> bands = 0;
-        InRowBands(c.Top, c.Bottom, c.Pixels, [&](int Top, int Bottom) {
-            ++bands;
-            for (int y = Top; y < Bottom; ++y)
-                ++hits[size_t(y)];
-        });
-        EXPECT_EQ(bands, c.Bands) << c.Top << " to " << c.Bottom;
-        for (size_t y = 0; y < hits.size(); ++y)
-            ASSERT_EQ(hits[y], int(y) >= c.Top && int(y) < c.Bottom ? 1 : 0)
-                << "row " << y << " of " << c.Top << " to " << c.Bottom;
+    for (const int threads : {1, 2, 7, 8, 15, 64}) {
+        pool.setMaxThreadCount(threads);
+        for (const auto& c : cases) {
+            std::vector<std::atomic<int>> hits(size_t(std::max(c.Top, c.Bottom)) + 1);
+            std::atomic<int> bands = 0;
+            InRowBands(c.Top, c.Bottom, c.Pixels, [&](int Top, int Bottom) {
+                ++bands;
+                for (int y = Top; y < Bottom; ++y)
+                    ++hits[size_t(y)];
+            });
+            EXPECT_EQ(bands, ExpectedBands(c.Top, c.Bottom, c.Pixels, threads))
+                << c.Top << " to " << c.Bottom << " with " << threads << " threads";
+            for (size_t y = 0; y < hits.size(); ++y)
+                ASSERT_EQ(hits[y], int(y) >= c.Top && int(y) < c.Bottom ? 1 : 0)
+                    << "row " << y << " of " << c.Top << " to " << c.Bottom << " with " << threads
+                    << " threads";
+        }
     }
 }
