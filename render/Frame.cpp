@@ -23,41 +23,27 @@ QRect ToQRect(const TRect& r) {
     return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
 }
 
-TMatrix DiagonalMatrix(double s) {
-    return MakeMatrix({s, 0, 0}, {0, s, 0}, {0, 0, s});
-}
-
-// The matrix back to the cube for a view whose own coordinates are T times the main view's.
-TMatrix ViewBackThrough(const TMatrix& ViewMatrix, const TMatrix& T) {
-    TMatrix inverse{};
-    MatInverse(T, inverse);
-    return MatMul(ViewMatrix, inverse);
-}
-
 // A lower view: the cube seen from below (x-z) or from the right (z-y), cut at Depth.
 struct TSideView {
     TMatrix T; // its coordinates from the main view's
     double Depth;
     TPoint Centre;
-    TMatrix TCubeState::*Back;
+    const TMatrix& Back;
     int Axis;
     TVect Corners[8];
 };
 
 std::array<TSideView, 2> SideViewsOf(const TCubeState& Scene) {
     const double s = Scene.SmallScale;
-    std::array<TSideView, 2> views = {TSideView{MakeMatrix({s, 0, 0}, {0, 0, -s}, {0, s, 0}),
-                                                s * Scene.Cut[1],
-                                                Scene.CentreLL,
-                                                &TCubeState::SideXZMatrix,
-                                                1,
-                                                {}},
-                                      TSideView{MakeMatrix({0, 0, -s}, {0, s, 0}, {s, 0, 0}),
-                                                s * Scene.Cut[0],
-                                                Scene.CentreLR,
-                                                &TCubeState::SideZYMatrix,
-                                                0,
-                                                {}}};
+    std::array<TSideView, 2> views = {
+        TSideView{
+            TCubeState::SideXZView(s), s * Scene.Cut[1], Scene.CentreLL, Scene.SideXZMatrix, 1, {}},
+        TSideView{TCubeState::SideZYView(s),
+                  s * Scene.Cut[0],
+                  Scene.CentreLR,
+                  Scene.SideZYMatrix,
+                  0,
+                  {}}};
     for (TSideView& view : views)
         for (int i = 0; i < 8; ++i)
             view.Corners[i] = MatVect(view.T, Scene.MainCorners[i]);
@@ -195,7 +181,6 @@ void TFoCube::DrawMainCut(std::span<const QRect> Within) {
 }
 
 void TFoCube::DrawCubeViews() {
-    TopMatrix = ViewBackThrough(ViewMatrix, DiagonalMatrix(SmallScale));
     TVect face[4];
     for (int f = 0; f < 6; ++f) {
         GetFace(f, face);
@@ -220,10 +205,8 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
                                          CubeBounds(views[1]) & Bmp.rect()};
     const std::array<QRect, 2> parts = {bounds[0] & ToQRect(RectLL), bounds[1] & ToQRect(RectLR)};
     std::array<TAVect, 2> sections;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         CutPolygon(views[i].Corners, sections[i], views[i].Depth);
-        this->*views[i].Back = ViewBackThrough(ViewMatrix, views[i].T);
-    }
     // On a large picture whose cubes lie apart, the two views are drawn at once, as two rows of
     // the bands. The bits are taken here, since the bands must not make the picture detach.
     uchar* const bits = Bmp.bits();
@@ -239,8 +222,7 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
                            parts[i].bottom() + 1, clWhite);
             if (!bounds[i].isEmpty())
                 ::FillPolygon(PixelsIn(bits, BmpStride, bounds[i]),
-                              views[i].Centre - bounds[i].topLeft(), sections[i],
-                              this->*views[i].Back);
+                              views[i].Centre - bounds[i].topLeft(), sections[i], views[i].Back);
         }
     });
     for (const TSideView& view : views)

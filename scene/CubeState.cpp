@@ -8,6 +8,17 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+// The matrix back to the cube for a view whose own coordinates are T times the main view's.
+TMatrix ViewBackThrough(const TMatrix& ViewMatrix, const TMatrix& T) {
+    TMatrix inverse{};
+    MatInverse(T, inverse);
+    return MatMul(ViewMatrix, inverse);
+}
+
+} // namespace
+
 void TCubeState::InitBaseMatrix() {
     // The doubles nearest to 1/sqrt(2) and 1/sqrt(3); computing them rounds twice and lands one
     // bit off each. Their product is the double nearest to 1/sqrt(6).
@@ -106,6 +117,18 @@ void TCubeState::CalcTransform() {
         MainCorners[i] = MatVect(ViewInverse, CubeCorners[i]);
         SmallCorners[i] = VectScale(MainCorners[i], SmallScale);
     }
+    const double s = SmallScale;
+    TopMatrix = ViewBackThrough(ViewMatrix, MakeMatrix({s, 0, 0}, {0, s, 0}, {0, 0, s}));
+    SideXZMatrix = ViewBackThrough(ViewMatrix, SideXZView(s));
+    SideZYMatrix = ViewBackThrough(ViewMatrix, SideZYView(s));
+}
+
+TMatrix TCubeState::SideXZView(double Scale) {
+    return MakeMatrix({Scale, 0, 0}, {0, 0, -Scale}, {0, Scale, 0});
+}
+
+TMatrix TCubeState::SideZYView(double Scale) {
+    return MakeMatrix({0, 0, -Scale}, {0, Scale, 0}, {Scale, 0, 0});
 }
 
 TRect TCubeState::CircleRect(TPoint Centre, int32_t Radius) {

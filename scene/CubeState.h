@@ -32,6 +32,8 @@ struct TCubeState {
     TMatrix BaseMatrix;
     TMatrix ViewMatrix;  // view point -> cube point
     TMatrix ViewInverse; // cube point -> view point
+    // Back to the cube from the upper views and from the lower x-z and z-y views; set with the
+    // transform, read by drawing and picking alike.
     TMatrix TopMatrix;
     TMatrix SideXZMatrix;
     TMatrix SideZYMatrix;
@@ -95,6 +97,11 @@ struct TCubeState {
 
     // From the angles: view matrices and projected corners. Ignored before the first layout.
     void CalcTransform();
+
+    // The lower views' own coordinates from the main view's, at the small views' Scale: the cube
+    // seen from below (x-z) and from the right (z-y).
+    static TMatrix SideXZView(double Scale);
+    static TMatrix SideZYView(double Scale);
 
     static TRect CircleRect(TPoint Centre, int32_t Radius);
 

@@ -1,6 +1,7 @@
 #include "scene/CubeState.h"
 
 #include "geometry/Numbers.h"
+#include "scene/CubeTables.h"
 
 #include <bit>
 #include <cmath>
@@ -169,6 +170,41 @@ TEST(CubeState, ViewInverseInvertsViewMatrix) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 ASSERT_NEAR(product[i][j], i == j ? 1 : 0, 1e-12);
+    }
+}
+
+// The matrices that picking and drawing take back to the cube follow every transform and zoom,
+// without a frame being drawn: each brings the corners of its view back to the cube's.
+TEST(CubeState, ViewMatricesFollowTheTransform) {
+    LaidOutState s(700, 565);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> angle(-2 * pi, 2 * pi);
+    for (int n = 0; n < 50; ++n) {
+        s.Kipp = angle(random);
+        s.Dreh = angle(random);
+        s.Rota = angle(random);
+        if (n % 2)
+            s.SetZoom(1 + n / 50.0);
+        else
+            s.CalcTransform();
+        const double k = s.SmallScale;
+        for (int i = 0; i < 8; ++i) {
+            const struct {
+                const char* View;
+                const TMatrix& Back;
+                TVect Corner;
+            } views[] = {
+                {"upper", s.TopMatrix, s.SmallCorners[i]},
+                {"x-z", s.SideXZMatrix, MatVect(TCubeState::SideXZView(k), s.MainCorners[i])},
+                {"z-y", s.SideZYMatrix, MatVect(TCubeState::SideZYView(k), s.MainCorners[i])},
+            };
+            for (const auto& v : views) {
+                const TVect back = MatVect(v.Back, v.Corner);
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(back[c], CubeCorners[i][c], 1e-9)
+                        << v.View << " view, corner " << i << ", turn " << n;
+            }
+        }
     }
 }
 
