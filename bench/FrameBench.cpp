@@ -122,7 +122,6 @@ void AnimationTurn(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
         return;
-    window->Busy = true; // as in the loop: the slider handlers leave the writes alone
     AgainstWholeFrame(
         State, *window, Width, [&] { window->AnimationTurn(1); }, 1.3);
 }

@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -63,16 +65,52 @@ double WrapAngle(double Lo, double V, double Hi) {
 }
 
 void TFoCube::ChAnimClick() {
-    // The whole run is one step, from the state before it started.
     if (ChAnim->isChecked())
-        BeforeAnimation = CurrentUndoState();
-    else if (BeforeAnimation)
+        StartAnimation();
+    else
+        StopAnimation();
+}
+
+void TFoCube::StartAnimation() {
+    if (Animating)
+        return;
+    // The whole run is one step, from the state before it started.
+    BeforeAnimation = CurrentUndoState();
+    Animating = true;
+    {
+        const QSignalBlocker quiet(ChAnim);
+        ChAnim->setChecked(true);
+    }
+    // The loop starts once the click is done, so that the box shows its tick while it runs.
+    // Started from a posted call, the loop lets posted events run itself (ProcessMessages), the
+    // window's paints among them.
+    QMetaObject::invokeMethod(
+        this, [this] { RunAnimation(); }, Qt::QueuedConnection);
+}
+
+// The loop sees the change at its next turn and ends.
+void TFoCube::StopAnimation() {
+    if (!Animating)
+        return;
+    Animating = false;
+    {
+        const QSignalBlocker quiet(ChAnim);
+        ChAnim->setChecked(false);
+    }
+    if (BeforeAnimation)
         NoteStepFrom(*std::exchange(BeforeAnimation, std::nullopt));
-    TAnimWalk& walk = AnimWalk;
     AnimSpeed = 1;
-    Busy = ChAnim->isChecked();
-    walk.AnimZ = PosToStep(CutZ);
-    const auto running = [this] { return ChAnim->isChecked(); };
+    AnimWalk.AnimZ = PosToStep(CutZ);
+}
+
+void TFoCube::RunAnimation() {
+    // Stopped and started again while the loop still ran: that loop goes on.
+    if (AnimationLoopRuns || !Animating)
+        return;
+    const QScopedValueRollback loopRuns(AnimationLoopRuns, true);
+    AnimSpeed = 1;
+    AnimWalk.AnimZ = PosToStep(CutZ);
+    const auto running = [this] { return Animating; };
     // Each turn moves as far as the clock went on since the turn before it, so that the cube
     // turns at one pace whatever a turn costs on this machine at this size.
     double turnStart = AnimClock();
@@ -109,7 +147,7 @@ void TFoCube::AnimationTurn(double Scale) {
         walk.DirZ = -1;
     if (walk.AnimZ < -180)
         walk.DirZ = 1;
-    MuSch[2]->SetValue(RoundToInt(walk.AnimZ));
+    MuSch[2]->ShowValue(RoundToInt(walk.AnimZ));
     CutZ = StepToPos(MuSch[2]->Value());
 
     // The side sections turn back at +-180 steps measured from position 0. Their steps are
@@ -127,13 +165,13 @@ void TFoCube::AnimationTurn(double Scale) {
     if (Cut[1] < -bound)
         walk.DirY = 1;
 
-    MuCub[0]->SetValue(RoundToInt(Kipp / Degree));
-    MuCub[1]->SetValue(RoundToInt((Dreh - pi) / Degree));
-    MuCub[2]->SetValue(RoundToInt(Rota / Degree));
+    MuCub[0]->ShowValue(RoundToInt(Kipp / Degree));
+    MuCub[1]->ShowValue(RoundToInt((Dreh - pi) / Degree));
+    MuCub[2]->ShowValue(RoundToInt(Rota / Degree));
     CalcTransform();
     Redraw();
 }
 
 void TFoCube::FormClose() {
-    ChAnim->setChecked(false);
+    StopAnimation();
 }

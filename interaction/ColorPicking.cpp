@@ -79,3 +79,12 @@ void TFoCube::TakeCentroidColor(const TAVect& Poly) {
         ShowColor();
     }
 }
+
+void TFoCube::TakeCentroidOfMainCut() {
+    // The animation keeps the colour as it is, and so does an open colour dialog.
+    if (Animating || InDialog || !CanDraw())
+        return;
+    TAVect polygon;
+    CutPolygon(MainCorners, polygon, CutZ);
+    TakeCentroidColor(polygon);
+}

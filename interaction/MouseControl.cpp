@@ -54,12 +54,13 @@ double TiltFromRadius(double R) {
 void WheelSlider(TMultEdit& E, int Delta) {
     const int64_t position =
         int64_t(E.Slider->value()) - int64_t(Delta / 120) * E.Slider->pageStep();
+    // The user's turn: the slider reports it.
     E.Slider->setValue(
         int(std::clamp<int64_t>(position, E.Slider->minimum(), E.Slider->maximum())));
 }
 
 void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
-    if (ChAnim->isChecked() || !CanDraw())
+    if (Animating || !CanDraw())
         return;
     const int32_t DX = X - BoxCentre.X, DY = Y - BoxCentre.Y;
     const TOverlays overlays = OverlaysOf(*this);
@@ -76,15 +77,14 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
     if (!(Shift & Qt::LeftButton)) {
         SetUpArrowCursor(OverApex || OverTickX || OverTickY || OverTickZL || OverTickZR);
     } else if (DragApex) {
-        Busy = true;
         Dreh = pi - std::atan2(double(DY), double(DX));
         Kipp = TiltFromRadius(std::sqrt(double(Square(DX) + Square(DY))) / SphereRadius);
         if (Kipp <= pi / 2) {
             ApexOk = true;
-            MuCub[1]->SetValue(RoundToInt((Dreh - pi) / (pi / 180)));
+            MuCub[1]->ShowValue(RoundToInt((Dreh - pi) / (pi / 180)));
             if (FromBelow)
                 Kipp = pi - Kipp;
-            MuCub[0]->SetValue(RoundToInt(Kipp / (pi / 180)));
+            MuCub[0]->ShowValue(RoundToInt(Kipp / (pi / 180)));
             CalcTransform();
             Redraw();
         } else {
@@ -93,24 +93,8 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
                 FromBelow = !FromBelow;
             ApexOk = false;
         }
-        Busy = false;
     } else {
-        // The drag was noted as a step when it began.
-        MouseDragging = true;
-        const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
-        if (DragTickX && X > RectUR.Left) {
-            MuSch[0]->SetValue(step(X - CentreUR.X));
-            RedrawSideViews(overlays);
-        }
-        if (DragTickY && Y < RectUL.Bottom) {
-            MuSch[1]->SetValue(step(Y - CentreUL.Y));
-            RedrawSideViews(overlays);
-        }
-        if (DragTickZL && Y > RectLL.Top)
-            MuSch[2]->SetValue(step(CentreLR.Y - Y));
-        if (DragTickZR && X > RectLR.Left)
-            MuSch[2]->SetValue(step(CentreLR.X - X));
-        MouseDragging = false;
+        DragMarkers(X, Y, overlays);
     }
 
     if (DragTickX || DragTickY || DragTickZL || DragTickZR)
@@ -122,11 +106,9 @@ void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
         Cut[0] = DX;
         Cut[1] = DY;
         Cut[2] = CutZ;
-        Busy = true;
-        MuSch[0]->SetValue(int32_t(PosToStep(Cut[0])));
-        MuSch[1]->SetValue(int32_t(PosToStep(Cut[1])));
+        MuSch[0]->ShowValue(int32_t(PosToStep(Cut[0])));
+        MuSch[1]->ShowValue(int32_t(PosToStep(Cut[1])));
         RedrawSideViews(overlays);
-        Busy = false;
     }
     TPackedColor scratch = 0;
     const bool hit =
@@ -146,8 +128,6 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
     if (Shift & Qt::RightButton)
         return;
     NoteStep();
-    const bool wasBusy = Busy;
-    Busy = true;
     BuFoc->setFocus();
     DragApex = OverApex;
     DragTickX = OverTickX;
@@ -162,10 +142,37 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
             if (Fixed)
                 SetMark(FixedMark, TPoint{X, Y});
             else
-                Redraw(); // removes the mark; Busy keeps the current colour
+                Redraw(); // removes the mark
         }
     }
-    Busy = wasBusy;
+}
+
+// A section moves with its marker as far as the marker's view reaches; the drag was noted as a
+// step when it began.
+void TFoCube::DragMarkers(int X, int Y, const TOverlays& Before) {
+    const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
+    const auto moveSection = [this](int Section, int32_t Step) {
+        if (!MuSch[Section]->ShowValue(Step))
+            return;
+        Cut[Section] = StepToPos(MuSch[Section]->Value());
+        CutZ = Cut[2];
+        Redraw();
+        TakeCentroidOfMainCut();
+    };
+    if (DragTickX && X > RectUR.Left) {
+        moveSection(0, step(X - CentreUR.X));
+        RedrawSideViews(Before);
+        TakeCentroidOfMainCut();
+    }
+    if (DragTickY && Y < RectUL.Bottom) {
+        moveSection(1, step(Y - CentreUL.Y));
+        RedrawSideViews(Before);
+        TakeCentroidOfMainCut();
+    }
+    if (DragTickZL && Y > RectLL.Top)
+        moveSection(2, step(CentreLR.Y - Y));
+    if (DragTickZR && X > RectLR.Left)
+        moveSection(2, step(CentreLR.X - X));
 }
 
 // The slider of the colour or the angles that has the keyboard focus, else "z-S".
@@ -222,7 +229,7 @@ void TFoCube::PlusMinusTimes(double Steps) {
     if (count == 0)
         return;
     const bool plus = Steps > 0;
-    if (ChAnim->isChecked()) {
+    if (Animating) {
         for (int i = 0; i < count; ++i)
             AnimSpeed = ScaledAnimSpeed(AnimSpeed, plus ? 2 : 0.5);
         return;
@@ -233,6 +240,7 @@ void TFoCube::PlusMinusTimes(double Steps) {
     for (int i = 0; i < count; ++i)
         zoom = plus ? std::min(zoom * 1.04, ZoomBound()) : std::max(zoom / 1.04, 1.0);
     SetZoom(true, zoom);
+    TakeCentroidOfMainCut();
 }
 
 // Handled tells the toolkit whether the window took the turn; it always does, since "z-S" takes

@@ -176,8 +176,6 @@ void TFoCube::DrawMainCut(std::span<const QRect> Within) {
         DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);
     }
     BmpCanvas.Clip.reset();
-    if (!SettingCuts && !Busy && !InDialog)
-        TakeCentroidColor(polygon);
 }
 
 void TFoCube::DrawCubeViews() {
@@ -254,9 +252,8 @@ void TFoCube::DrawLabels(std::span<const QRect> Within) {
 }
 
 void TFoCube::ChGittClick() {
-    // The box has changed already; the step returns to how it was.
-    TUndoState before = CurrentUndoState();
-    before.Grid = !ChGitt->isChecked();
-    NoteStepFrom(before);
+    NoteStep();
+    Grid = ChGitt->isChecked();
     Redraw();
+    TakeCentroidOfMainCut();
 }

@@ -10,7 +10,7 @@
 
 void TFoCube::DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], int Axis,
                         bool Flag) {
-    if (!ChGitt->isChecked())
+    if (!Grid)
         return;
     Canvas.Pen.Color = clSilver;
     TVect face[4];
@@ -33,7 +33,7 @@ void TFoCube::DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], 
 }
 
 void TFoCube::DrawOutline(TCanvas& Canvas, TPoint Centre, std::span<const TVect> Points) {
-    if (!ChGitt->isChecked() || Points.empty())
+    if (!Grid || Points.empty())
         return;
     Canvas.Pen.Width = 1;
     Canvas.Pen.Color = clSilver;

@@ -44,10 +44,11 @@ struct TCubeState {
     bool ApexOk = false;
     double CutZ = 0;
     double Cut[3] = {0, 0, 0};
-    bool Busy = false;
-    bool SettingCuts = false;
-    bool SettingColor = false;
+    // The colour dialog is open: nothing takes the centroid colour of the main cut meanwhile.
     bool InDialog = false;
+    // The check boxes "Gitter" and "Animation" show these.
+    bool Grid = true;
+    bool Animating = false;
     TPackedColor CurRGB = 0;
     TPackedColor CurHSL = 0;
     double SmallScale = 0;

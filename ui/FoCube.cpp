@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
@@ -130,17 +131,7 @@ void TFoCube::CreateControls() {
     ChAnim = new QCheckBox(QStringLiteral("Animation"), Panel);
     ChAnim->setGeometry(48, 0, 77, 17);
     ChAnim->setAccessibleName(ChAnim->text());
-    // The loop starts once the click is done, so that the box shows its tick while it runs; a
-    // click that unticks the box ends the loop from inside it, as it comes. Started from a posted
-    // call, the loop lets posted events run itself (ProcessMessages), the window's paints among
-    // them.
-    connect(ChAnim, &QCheckBox::toggled, this, [this](bool Checked) {
-        if (Checked)
-            QMetaObject::invokeMethod(
-                this, [this] { ChAnimClick(); }, Qt::QueuedConnection);
-        else
-            ChAnimClick();
-    });
+    connect(ChAnim, &QCheckBox::toggled, this, [this] { ChAnimClick(); });
 
     // Never seen: it only takes the keyboard focus away from the slider-edits.
     BuFoc = new QPushButton(QStringLiteral("BuFoc"), this);
@@ -349,7 +340,7 @@ void TFoCube::BxAktDblClick() {
     ColorDialog1->setCurrentColor(TCanvas::ToQColor(CurRGB));
     const TUndoState before = CurrentUndoState();
     Fixed = true;
-    InDialog = true;
+    const QScopedValueRollback inDialog(InDialog, true);
     if (ColorDialog1->exec() == QDialog::Accepted) {
         NoteStepFrom(before);
         const QColor chosen = ColorDialog1->selectedColor();
@@ -360,10 +351,8 @@ void TFoCube::BxAktDblClick() {
         // call finds the sections in place and only shows the colour and puts its mark back.
         DrawAll();
         ProcessMessages();
-        SettingColor = false;
         CalcSchnitteAndShowColor();
     }
-    InDialog = false;
 }
 
 void TFoCube::closeEvent(QCloseEvent* Event) {

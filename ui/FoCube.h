@@ -120,11 +120,17 @@ class TFoCube : public QWidget, public TCubeState {
                      const TMatrix& M) const;
     bool PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C, double Scale) const;
     void TakeCentroidColor(const TAVect& Poly);
+    // The actions that change what the main cut shows on purpose (zoom, sections, angles, marker
+    // drags, the grid, a new layout) take the colour at its centroid.
+    void TakeCentroidOfMainCut();
 
     // Mouse, wheel, pinch and zoom steps (interaction/MouseControl.cpp). Shift is the set of
     // mouse buttons held; X and Y are device pixels of the drawing box.
     void BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y);
+    // A move with the left button held on a section marker; Before holds the overlays as they
+    // were before the move.
+    void DragMarkers(int X, int Y, const TOverlays& Before);
     // WheelDelta in eighths of a degree, 120 a notch; Handled says whether the window took it.
     void FormMouseWheel(int WheelDelta, bool& Handled);
     // A wheel turn anywhere in the window, added up into whole notches per target: the focused
@@ -135,8 +141,11 @@ class TFoCube : public QWidget, public TCubeState {
     // Steps presses of plus (or, negative, of minus), at most 64 of them.
     void PlusMinusTimes(double Steps);
 
-    // Animation, and closing the window, which ends it (interaction/Animation.cpp).
+    // Animation, and closing the window, which ends it (interaction/Animation.cpp). The check
+    // box's click starts or stops it.
     void ChAnimClick();
+    void StartAnimation();
+    void StopAnimation();
     // One turn of the loop without its pending events: every step times Scale, then the frame.
     void AnimationTurn(double Scale);
     // The animation's monotonic clock in seconds; tests put a clock of their own here.
@@ -193,8 +202,6 @@ class TFoCube : public QWidget, public TCubeState {
     TUndoHistory History;
     // The state before the animation started: its whole run is one step.
     std::optional<TUndoState> BeforeAnimation;
-    // While a drag of the apex or a marker goes on, noted once at its start.
-    bool MouseDragging = false;
 
     // The reference colour to compare with (ui/Reference.cpp).
     std::optional<TPackedColor> Reference;
@@ -231,6 +238,9 @@ class TFoCube : public QWidget, public TCubeState {
     void CentreOnceFramed();
     // Set once the window manager's frame was known and the window centred with it.
     bool CentredWithFrame = false;
+    // interaction/Animation.cpp: the loop that turns the cube while Animating holds.
+    void RunAnimation();
+    bool AnimationLoopRuns = false;
     // interaction/MouseControl.cpp.
     TMultEdit* WheelTarget() const;
     TWheelNotches WheelNotches;

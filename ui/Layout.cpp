@@ -5,6 +5,7 @@
 #include "ui/FoCube.h"
 #include "ui/LayoutPlan.h"
 #include "ui/MultEdit.h"
+#include "ui/WidgetBounds.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -13,10 +14,6 @@
 #include <cmath>
 
 namespace {
-
-void SetBounds(QWidget* w, const TBounds& b) {
-    w->setGeometry(b.Left, b.Top, std::max(b.Width, 0), std::max(b.Height, 0));
-}
 
 void MoveInto(QWidget* w, QWidget* parent) {
     if (w->parentWidget() == parent)
@@ -58,12 +55,9 @@ void TFoCube::WMExitSizeMove() {
     SetBounds(PaSch, plan.PaSch);
     ChGitt->move(plan.ChGitt.Left, plan.ChGitt.Top);
     ChAnim->move(plan.ChAnim.Left, plan.ChAnim.Top);
-    for (int i = 0; i < 3; ++i) {
-        const TBounds& b = plan.SliderEdit[i];
-        const TRect r{b.Left, b.Top, b.Width, b.Height}; // width and height in Right and Bottom
+    for (int i = 0; i < 3; ++i)
         for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
-            (*group)[i]->PlaceRect(r);
-    }
+            (*group)[i]->PlaceRect(plan.SliderEdit[i]);
     LastLaidOutGeometry = geometry();
     // The picture has the box's device pixels, so that it is painted sharp on any screen; its
     // labels keep their size on the screen.
@@ -74,8 +68,10 @@ void TFoCube::WMExitSizeMove() {
     CalcViewGeometry(device.width(), device.height());
     // A box of a new size is composed anew, and takes the colour at the centre of its cut; a
     // layout that only moved the window leaves picture and colour alone.
-    if (firstLayout || device != boxBefore || Bmp.size() != pictureBefore)
+    if (firstLayout || device != boxBefore || Bmp.size() != pictureBefore) {
         Redraw();
+        TakeCentroidOfMainCut();
+    }
 }
 
 void TFoCube::WMSize(int SizeType) {

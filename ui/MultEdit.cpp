@@ -1,7 +1,10 @@
 #include "ui/MultEdit.h"
 
+#include "ui/WidgetBounds.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -12,11 +15,6 @@ namespace {
 // it, and the slider clamps both to the same end of any range it can hold.
 int32_t Negated(int32_t V) {
     return V == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -V;
-}
-
-// Qt keeps negative sizes as given; a box too small for the formulas simply shows nothing.
-void SetBounds(QWidget* W, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
-    W->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
 }
 
 // A line edit keeps 2 pixels free on each side of its text, so "-180" would not fit in a field
@@ -70,8 +68,8 @@ TMultEdit::TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, 
     Connections[1] = QObject::connect(edit, &TDblClickEdit::DblClick, [this] { EditDblClick(); });
     // Enter, leaving the field or Escape end the editing: the field then shows the value in use,
     // not text that named none or another.
-    Connections[3] = QObject::connect(edit, &QLineEdit::editingFinished, [this] { ShowValue(); });
-    Connections[4] = QObject::connect(edit, &TDblClickEdit::Escaped, [this] { ShowValue(); });
+    Connections[3] = QObject::connect(edit, &QLineEdit::editingFinished, [this] { ShowInField(); });
+    Connections[4] = QObject::connect(edit, &TDblClickEdit::Escaped, [this] { ShowInField(); });
     Edit->setFrame(false);
     ShowWholeNumbers(Edit);
 
@@ -96,8 +94,22 @@ int32_t TMultEdit::Value() const {
 }
 
 void TMultEdit::SetValue(int32_t V) {
-    Changed = V != Value();
     Slider->setValue(Negated(V));
+}
+
+bool TMultEdit::ShowValue(int32_t V) {
+    const int before = Slider->value();
+    {
+        // The slider still tells assistive tools of its new value; only the owner hears nothing.
+        const QSignalBlocker quiet(Slider);
+        Slider->setValue(Negated(V));
+    }
+    if (Slider->value() == before)
+        return false;
+    ShowInField();
+    Edit->update();
+    Settled = Value();
+    return true;
 }
 
 void TMultEdit::Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
@@ -106,20 +118,20 @@ void TMultEdit::Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height) 
     if (LabelBelow) {
         const int32_t labelTop = Top + Height - labelHeight;
         const int32_t editTop = labelTop - EditHeight - 2;
-        SetBounds(CaptionLabel, Left, labelTop, Width, labelHeight);
-        SetBounds(Edit, editLeft, editTop, EditWidth, EditHeight);
-        SetBounds(Slider, Left, Top, Width, editTop - Top);
+        SetBounds(CaptionLabel, {Left, labelTop, Width, labelHeight});
+        SetBounds(Edit, {editLeft, editTop, EditWidth, EditHeight});
+        SetBounds(Slider, {Left, Top, Width, editTop - Top});
     } else {
         const int32_t editTop = Top + labelHeight + 2;
-        SetBounds(CaptionLabel, Left, Top, Width, labelHeight);
-        SetBounds(Edit, editLeft, editTop, EditWidth, EditHeight);
-        SetBounds(Slider, Left, editTop + EditHeight, Width, Top + Height - editTop - EditHeight);
+        SetBounds(CaptionLabel, {Left, Top, Width, labelHeight});
+        SetBounds(Edit, {editLeft, editTop, EditWidth, EditHeight});
+        SetBounds(Slider, {Left, editTop + EditHeight, Width, Top + Height - editTop - EditHeight});
     }
     SetTicks();
 }
 
-void TMultEdit::PlaceRect(const TRect& R) {
-    Place(R.Left, R.Top, R.Right, R.Bottom);
+void TMultEdit::PlaceRect(const TBounds& B) {
+    Place(B.Left, B.Top, B.Width, B.Height);
 }
 
 void TMultEdit::SetTicks() {
@@ -130,7 +142,7 @@ void TMultEdit::SetTicks() {
         Slider->SetTick(int(p));
 }
 
-void TMultEdit::ShowValue() {
+void TMultEdit::ShowInField() {
     // Leaving an equal text alone keeps the cursor where the user is typing.
     const QString text = QString::number(Value());
     if (Edit->text() != text)
@@ -139,7 +151,7 @@ void TMultEdit::ShowValue() {
 
 // Runs for every change of the slider position by code and for every scroll step of the user.
 void TMultEdit::SliderChange() {
-    ShowValue();
+    ShowInField();
     // Painted with everything else the event loop paints next, once per mouse move; the
     // animation's loop lets the pending events run after every turn, so each number is on the
     // screen with the frame it belongs to.

@@ -1,9 +1,10 @@
 // The slider-edit: a vertical slider, a number field and a caption that show one integer and
-// keep each other in step; every change of the value is reported to one callback of the owner.
+// keep each other in step; every change the user makes is reported to one callback of the owner,
+// while the owner's own writes of a value only show it.
 #pragma once
 
 #include "platform/TrackBar.h"
-#include "scene/ScreenTypes.h"
+#include "ui/LayoutPlan.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,14 +28,15 @@ class TMultEdit {
     int32_t Value() const;
     // The value before the change being reported to the callback; outside it, the value.
     int32_t SettledValue() const { return Settled; }
-    // Changed tells whether V differed from the value before, whether or not the slider had to
-    // clamp it; the callback runs only if the slider moved.
+    // As a user's change: the callback runs if the slider moved.
     void SetValue(int32_t V);
+    // The owner's write: the slider, the field and the accessible value show V, clamped to the
+    // range, and no callback runs. True if the slider moved.
+    bool ShowValue(int32_t V);
 
     // Lays the controls out in the given box of the parent, then sets the tick marks again.
     void Place(int32_t Left, int32_t Top, int32_t Width, int32_t Height);
-    // R.Right and R.Bottom carry the width and the height, not the edges.
-    void PlaceRect(const TRect& R);
+    void PlaceRect(const TBounds& B);
     // A tick every two pages, from the largest value down.
     void SetTicks();
 
@@ -44,7 +46,6 @@ class TMultEdit {
     std::function<void(TMultEdit&)> OnChange;
     int32_t DefaultPos;
     bool LabelBelow;
-    bool Changed = false;
 
     // Size of the number field; the layout measures it in the window's font before placing.
     static inline int32_t EditWidth = 0, EditHeight = 0;
@@ -54,7 +55,7 @@ class TMultEdit {
     void EditChange();
     void EditDblClick();
     // The field shows the value.
-    void ShowValue();
+    void ShowInField();
     bool ControlsOnScreen() const;
 
     int32_t Settled = 0;

@@ -1,7 +1,6 @@
 // The four panels of slider-edits: the current colour as RGB and HSL, the section positions and
-// the angles. Guard flags keep the handlers from reacting to the window's own writes: while the
-// colour is shown, the RGB and HSL fields only show it, so that the colour in use stays the one
-// the swatch and the RGB fields show.
+// the angles. The handlers hear only the user's changes; the window's own writes only show a
+// value, so that the colour in use stays the one the swatch and the RGB fields show.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
 #include "ui/ColorText.h"
@@ -24,8 +23,6 @@ constexpr long double Degree = std::numbers::pi_v<long double> / 180;
 } // namespace
 
 void TFoCube::MuRGBChange(TMultEdit& Sender) {
-    if (SettingCuts || SettingColor)
-        return;
     NoteStepOf(Sender);
     if (const int i = IndexOf(MuRGB, Sender); i >= 0)
         SetColorByte(CurRGB, i, Sender.Value());
@@ -34,8 +31,6 @@ void TFoCube::MuRGBChange(TMultEdit& Sender) {
 }
 
 void TFoCube::MuHSLChange(TMultEdit& Sender) {
-    if (SettingCuts || SettingColor)
-        return;
     NoteStepOf(Sender);
     if (const int i = IndexOf(MuHSL, Sender); i >= 0)
         SetColorByte(CurHSL, i, Sender.Value());
@@ -43,20 +38,20 @@ void TFoCube::MuHSLChange(TMultEdit& Sender) {
     CalcSchnitteAndShowColor();
 }
 
+// While the animation runs, it moves the sections and the angles itself.
 void TFoCube::MuSchChange(TMultEdit& Sender) {
-    if (Busy)
+    if (Animating)
         return;
-    if (!SettingCuts)
-        NoteStepOf(Sender);
+    NoteStepOf(Sender);
     if (const int i = IndexOf(MuSch, Sender); i >= 0)
         Cut[i] = StepToPos(Sender.Value());
     CutZ = Cut[2];
-    if (!SettingCuts)
-        Redraw();
+    Redraw();
+    TakeCentroidOfMainCut();
 }
 
 void TFoCube::MuCubChange(TMultEdit& Sender) {
-    if (Busy)
+    if (Animating)
         return;
     NoteStepOf(Sender);
     Kipp = double(MuCub[0]->Value() * Degree);
@@ -65,24 +60,27 @@ void TFoCube::MuCubChange(TMultEdit& Sender) {
     FromBelow = Kipp > std::numbers::pi / 2;
     CalcTransform();
     Redraw();
+    TakeCentroidOfMainCut();
 }
 
 void TFoCube::CalcSchnitteAndShowColor() {
-    if (SettingColor)
-        return;
     const TVect v = MakeVect(ColorByte(CurRGB, 0) - 128, ColorByte(CurRGB, 1) - 128,
                              ColorByte(CurRGB, 2) - 128);
     const TVect p = MatVect(ViewInverse, v);
-    SettingCuts = true;
     bool anyChanged = false;
     for (int i = 0; i < 3; ++i) {
-        MuSch[i]->SetValue(int32_t(PosToStep(p[i])));
-        anyChanged = MuSch[i]->Changed || anyChanged;
+        const int32_t step = int32_t(PosToStep(p[i]));
+        anyChanged = step != MuSch[i]->Value() || anyChanged;
+        // A section moves where its slider does; one already at its step keeps its position.
+        // While the animation runs, the sections are its own.
+        if (MuSch[i]->ShowValue(step) && !Animating) {
+            Cut[i] = StepToPos(MuSch[i]->Value());
+            CutZ = Cut[2];
+        }
     }
     if (anyChanged)
         Redraw();
     ShowColor();
-    SettingCuts = false;
     Fixed = true;
     SetMark(ColorMark, TPoint{BoxCentre.X + RoundToInt(p.x), BoxCentre.Y + RoundToInt(p.y)});
 }
@@ -91,10 +89,8 @@ void TFoCube::ShowColor() {
     SwatchColor = CurRGB;
     BxAkt->update();
     BxAkt->setToolTip(SwatchToolTip(CurRGB, CurHSL, Reference));
-    SettingColor = true;
-    for (int i = 0; i < 3; ++i)
-        MuRGB[i]->SetValue(ColorByte(CurRGB, i));
-    for (int i = 0; i < 3; ++i)
-        MuHSL[i]->SetValue(ColorByte(CurHSL, i));
-    SettingColor = false;
+    for (int i = 0; i < 3; ++i) {
+        MuRGB[i]->ShowValue(ColorByte(CurRGB, i));
+        MuHSL[i]->ShowValue(ColorByte(CurHSL, i));
+    }
 }

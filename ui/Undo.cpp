@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <utility>
 
 TUndoState TFoCube::CurrentUndoState() const {
     TUndoState s;
@@ -28,7 +27,7 @@ TUndoState TFoCube::CurrentUndoState() const {
     s.ApexOk = ApexOk;
     s.Zoom = Zoom;
     s.BigSliders = BigSliders;
-    s.Grid = ChGitt->isChecked();
+    s.Grid = Grid;
     s.Reference = Reference;
     s.FixedMark = FixedMark;
     s.ColorMark = ColorMark;
@@ -40,17 +39,14 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
         BigSliders = State.BigSliders;
         WMExitSizeMove();
     }
+    Grid = State.Grid;
     {
-        // The frame below draws the grid as the box now says.
         const QSignalBlocker quiet(ChGitt);
-        ChGitt->setChecked(State.Grid);
+        ChGitt->setChecked(Grid);
     }
-    // The sliders only show the steps: their handlers leave the state alone while Busy, and the
-    // frame keeps the colour of the moment instead of taking the one at the centre of the cut.
-    const bool wasBusy = std::exchange(Busy, true);
     for (int i = 0; i < 3; ++i) {
-        MuSch[i]->SetValue(State.SectionSteps[i]);
-        MuCub[i]->SetValue(State.AngleSteps[i]);
+        MuSch[i]->ShowValue(State.SectionSteps[i]);
+        MuCub[i]->ShowValue(State.AngleSteps[i]);
     }
     Kipp = State.Kipp;
     Dreh = State.Dreh;
@@ -64,7 +60,6 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
         Cut[i] = State.Cut[i];
     CutZ = State.CutZ;
     Redraw();
-    Busy = wasBusy;
     CurRGB = State.CurRGB;
     CurHSL = State.CurHSL;
     Reference = State.Reference;
@@ -81,8 +76,8 @@ void TFoCube::NoteStep(const void* Run, bool Timed) {
 }
 
 void TFoCube::NoteStepFrom(const TUndoState& Before, const void* Run, bool Timed) {
-    // The animation's run is one step, noted when it ends; a drag was noted when it began.
-    if (ChAnim->isChecked() || MouseDragging || !LaidOut)
+    // The animation's run is one step, noted when it ends.
+    if (Animating || !LaidOut)
         return;
     History.Note(Before, reinterpret_cast<std::uintptr_t>(Run), MonotonicSeconds(), Timed);
 }
@@ -95,14 +90,14 @@ void TFoCube::NoteStepOf(const TMultEdit& Sender) {
 }
 
 void TFoCube::Undo() {
-    if (ChAnim->isChecked())
+    if (Animating)
         return;
     if (const std::optional<TUndoState> before = History.Undo(CurrentUndoState()))
         RestoreUndoState(*before);
 }
 
 void TFoCube::Redo() {
-    if (ChAnim->isChecked())
+    if (Animating)
         return;
     if (const std::optional<TUndoState> after = History.Redo(CurrentUndoState()))
         RestoreUndoState(*after);

@@ -92,7 +92,7 @@ TEST_F(AnimationTest, TurnsAtTenAndAHalfDegreesPerSecond) {
         EXPECT_NEAR(turned, expected, expected / 100)
             << c.lengths.size() << " lengths from " << c.lengths[0] << ", faster " << c.faster;
     }
-    EXPECT_FALSE(Window->Busy);
+    EXPECT_FALSE(Window->Animating);
 }
 
 // The loop starts once the click is done: the box shows its tick on the screen while it runs.
@@ -115,7 +115,7 @@ TEST_F(AnimationTest, TheBoxShowsItsTickWhileTheLoopRuns) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(onScreen.convertToFormat(drawn.format()), drawn);
-    EXPECT_FALSE(Window->Busy);
+    EXPECT_FALSE(Window->Animating);
 }
 
 TEST_F(AnimationTest, KeypadChangesTheSpeedNotTheZoom) {
@@ -208,7 +208,7 @@ TEST_F(AnimationTest, ClosingTheWindowEndsTheLoop) {
     OnAnimationTurn(2, [this] { Window->close(); });
     StartAndWait();
     EXPECT_FALSE(Window->ChAnim->isChecked());
-    EXPECT_FALSE(Window->Busy);
+    EXPECT_FALSE(Window->Animating);
     EXPECT_FALSE(Window->isVisible());
 }
 
@@ -230,7 +230,7 @@ TEST_F(AnimationTest, HelpBoxWorksDuringTheAnimation) {
     StartAndWait();
     EXPECT_TRUE(boxShown);
     EXPECT_FALSE(Window->ChAnim->isChecked());
-    EXPECT_FALSE(Window->Busy);
+    EXPECT_FALSE(Window->Animating);
 }
 
 // While the window is minimised no turn runs; restored after a minute, the first turn moves one
@@ -270,7 +270,7 @@ TEST_F(AnimationTest, SleepsWhileMinimisedAndGoesOnWithoutALeap) {
     EXPECT_LE(dreh[2] - dreh[1], turnStep + 1e-12) << "one ordinary step, no leap";
     for (size_t i = 3; i < 6; ++i)
         EXPECT_NEAR(dreh[i] - dreh[i - 1], turnStep, 1e-12) << "turn " << i;
-    EXPECT_FALSE(Window->Busy);
+    EXPECT_FALSE(Window->Animating);
     Settle();
     EXPECT_EQ(BoxOnScreen(), BoxShown()) << "the turns' paints left the screen as it should be";
 }

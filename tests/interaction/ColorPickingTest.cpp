@@ -3,6 +3,7 @@
 #include "scene/SectionPolygon.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -168,17 +169,43 @@ TEST_F(ColorPickingTest, CentroidColour) {
     EXPECT_EQ(w.CurRGB, kept);
 }
 
-TEST_F(ColorPickingTest, RedrawTakesTheCentroidUnlessGuarded) {
+// Drawing takes no colour; the actions that change the main cut on purpose take the colour at its
+// centroid, even a fixed one, unless the colour dialog is open.
+TEST_F(ColorPickingTest, ActionsOnTheCutTakeItsCentroidAndDrawingTakesNone) {
     TFoCube& w = *Window;
-    for (bool* guard : {&w.Busy, &w.SettingCuts, &w.InDialog}) {
-        w.CurRGB = PackColor(1, 2, 3);
-        *guard = true;
-        w.Redraw();
-        EXPECT_EQ(w.CurRGB, PackColor(1, 2, 3));
-        *guard = false;
+    const TPackedColor planted = PackColor(1, 2, 3);
+    bool handled = false;
+    const struct {
+        const char* Name;
+        std::function<void()> Act;
+        bool Takes;
+    } cases[] = {
+        {"a frame", [&] { w.Redraw(); }, false},
+        {"keypad plus",
+         [&] { QTest::keyClick(w.windowHandle(), Qt::Key_Plus, Qt::KeypadModifier); }, true},
+        {"a wheel notch on z-S", [&] { w.FormMouseWheel(120, handled); }, true},
+        {"the grid's click", [&] { QTest::mouseClick(w.ChGitt, Qt::LeftButton, {}, QPoint(6, 8)); },
+         true},
+        {"keypad plus in the dialog",
+         [&] {
+             w.InDialog = true;
+             QTest::keyClick(w.windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+             w.InDialog = false;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        w.Fixed = true;
+        w.CurRGB = planted;
+        c.Act();
+        if (!c.Takes) {
+            EXPECT_EQ(w.CurRGB, planted) << c.Name;
+            continue;
+        }
+        const TPackedColor taken = w.CurRGB;
+        EXPECT_NE(taken, planted) << c.Name;
+        w.TakeCentroidOfMainCut();
+        EXPECT_EQ(w.CurRGB, taken) << c.Name << " took another colour than the centroid's";
+        EXPECT_TRUE(w.Fixed) << c.Name;
     }
-    w.Fixed = true;
-    w.Redraw();
-    EXPECT_NE(w.CurRGB, PackColor(1, 2, 3)) << "a redraw replaces even a fixed colour";
-    EXPECT_TRUE(w.Fixed);
 }

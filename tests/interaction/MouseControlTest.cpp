@@ -74,7 +74,6 @@ TEST_F(MouseTest, DraggingTheApexTurnsAndTiltsTheCube) {
         EXPECT_EQ(Window->MuCub[1]->Value(), c.dreh);
         EXPECT_EQ(Window->MuCub[0]->Value(), 30);
         EXPECT_NEAR(Window->Kipp, pi / 6, 0.02);
-        EXPECT_FALSE(Window->Busy);
     }
 }
 
@@ -227,7 +226,6 @@ TEST_F(MouseTest, SectionsFollowThePointerOverTheMainView) {
         EXPECT_EQ(Window->SwatchColor, c.shown);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Window->MuRGB[i]->Value(), ColorByte(c.shown, i)) << i;
-        EXPECT_FALSE(Window->Busy);
     }
 }
 

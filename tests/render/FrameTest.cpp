@@ -288,7 +288,6 @@ TEST_F(FrameTest, SideViewRedrawRepaintsWhatChangedOnScreen) {
     UseBox481x401();
     Settle();
     const QImage before = BoxOnScreen();
-    Window->Busy = true; // keeps the centre colour, as the mouse does
     const TOverlays shown = OverlaysOf(*Window);
     Window->Cut[0] = 40;
     Window->Cut[1] = -30;
@@ -320,7 +319,6 @@ TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
     Window->SetZoom(false, 0.7);
     Window->CalcTransform();
     Window->Redraw();
-    Window->Busy = true;
     const TOverlays shown = OverlaysOf(*Window);
     Window->Cut[0] = 25;
     Window->Cut[1] = -35;
@@ -330,7 +328,6 @@ TEST_F(FrameTest, SideViewRedrawLeavesPictureAndScreenAsAWholeFrameWould) {
     const QImage screen = BoxOnScreen();
     Window->DrawAll();
     Settle();
-    Window->Busy = false;
     EXPECT_EQ(redrawn, Window->Bmp);
     EXPECT_EQ(screen, BoxOnScreen());
 
@@ -369,12 +366,10 @@ TEST_F(FrameTest, ALargePictureIsComposedAlikeOnOneThreadOrTwo) {
         Window->Cut[1] = -30;
         Window->DrawAll();
         const QImage whole = Window->Bmp.copy();
-        Window->Busy = true;
         const TOverlays shown = OverlaysOf(*Window);
         Window->Cut[0] = -70;
         Window->Cut[1] = 55;
         Window->RedrawSideViews(shown);
-        Window->Busy = false;
         return std::pair{whole, Window->Bmp.copy()};
     };
     const auto [wholeAlone, movedAlone] = compose(1);

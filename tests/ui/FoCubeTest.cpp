@@ -212,7 +212,6 @@ TEST_F(FoCubeTest, RGBSliderMovesTheSectionsThroughTheColour) {
     // The swatch shows it.
     const QRgb swatch = Window->BxAkt->grab().toImage().pixel(5, 5);
     EXPECT_EQ(PackColor(qRed(swatch), qGreen(swatch), qBlue(swatch)), chosen);
-    EXPECT_FALSE(Window->SettingCuts || Window->SettingColor);
 }
 
 TEST_F(FoCubeTest, ColourInsideThePresentSectionsDoesNotRedraw) {
@@ -285,7 +284,6 @@ TEST_F(FoCubeTest, ColourDialogConfirmedAndCancelled) {
     EXPECT_EQ(Window->MuRGB[2]->Value(), 86);
     EXPECT_EQ(Window->CurHSL, RGBToHSLColor(Window->CurRGB));
     EXPECT_FALSE(Window->InDialog);
-    EXPECT_FALSE(Window->SettingColor || Window->SettingCuts);
 }
 
 // Shrinking the window to nothing and back neither crashes nor draws outside the picture.
@@ -370,9 +368,7 @@ TEST_F(FoCubeTest, ClosingTheWindowInsideALoopOfItsOwn) {
         EXPECT_FALSE(Window->isVisible()) << c.name;
         EXPECT_FALSE(Window->ChAnim->isChecked()) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
-        EXPECT_FALSE(Window->Busy || Window->InDialog || Window->SettingColor ||
-                     Window->SettingCuts)
-            << c.name;
+        EXPECT_FALSE(Window->Animating || Window->InDialog) << c.name;
         EXPECT_EQ(Window->CurRGB == PackColor(10, 200, 30), c.chosen) << c.name;
 
         Window->show();

@@ -179,26 +179,36 @@ TEST_F(MultEditTest, DoubleClickReturnsToTheDefault) {
     EXPECT_EQ(Reported, std::vector<int32_t>{128});
 }
 
-TEST_F(MultEditTest, SetValue) {
+// A value set as the user's is reported when the slider moves; one the owner shows is shown
+// alike and never reported.
+TEST_F(MultEditTest, SetValueReportsAndShowValueDoesNot) {
     constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
     struct Case {
         int32_t start, v;
-        bool changed;
         int32_t value;
-        bool reported;
+        bool moved;
     };
     const Case cases[] = {
-        {128, 128, false, 128, false}, {128, 7, true, 7, true}, {128, 300, true, 255, true},
-        {255, 300, true, 255, false},  {0, -5, true, 0, false}, {0, lowest, true, 0, false},
-        {128, lowest, true, 0, true},
+        {128, 128, 128, false}, {128, 7, 7, true}, {128, 300, 255, true},
+        {255, 300, 255, false}, {0, -5, 0, false}, {0, lowest, 0, false},
+        {128, lowest, 0, true},
     };
     for (const Case& c : cases) {
-        TMultEdit& mu = ShownAt(c.start);
-        mu.SetValue(c.v);
-        EXPECT_EQ(mu.Changed, c.changed) << c.start << " -> " << c.v;
-        EXPECT_EQ(mu.Value(), c.value) << c.start << " -> " << c.v;
-        EXPECT_EQ(mu.Edit->text(), QString::number(c.value)) << c.start << " -> " << c.v;
-        EXPECT_EQ(Reported, OnceIf(c.reported, c.value)) << c.start << " -> " << c.v;
+        for (const bool shown : {false, true}) {
+            TMultEdit& mu = ShownAt(c.start);
+            const auto where = [&] {
+                return testing::Message()
+                       << (shown ? "shown " : "set ") << c.start << " -> " << c.v;
+            };
+            if (shown)
+                EXPECT_EQ(mu.ShowValue(c.v), c.moved) << where();
+            else
+                mu.SetValue(c.v);
+            EXPECT_EQ(mu.Value(), c.value) << where();
+            EXPECT_EQ(mu.SettledValue(), c.value) << where();
+            EXPECT_EQ(mu.Edit->text(), QString::number(c.value)) << where();
+            EXPECT_EQ(Reported, OnceIf(c.moved && !shown, c.value)) << where();
+        }
     }
 }
 
@@ -277,7 +287,7 @@ TEST_F(MultEditTest, TicksEveryTwoPagesFromTheTop) {
 TEST_F(MultEditTest, Place) {
     struct Case {
         bool labelBelow, asRect;
-        TRect box;
+        TBounds box;
         QRect label, edit, slider;
     };
     const Case cases[] = {
@@ -303,10 +313,10 @@ TEST_F(MultEditTest, Place) {
         if (c.asRect)
             mu.PlaceRect(c.box);
         else
-            mu.Place(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
+            mu.Place(c.box.Left, c.box.Top, c.box.Width, c.box.Height);
         const auto where = [&] {
             return testing::Message() << "below " << c.labelBelow << ", box " << c.box.Left << ","
-                                      << c.box.Top << " " << c.box.Right << "x" << c.box.Bottom;
+                                      << c.box.Top << " " << c.box.Width << "x" << c.box.Height;
         };
         EXPECT_EQ(mu.CaptionLabel->geometry(), c.label) << where();
         EXPECT_EQ(mu.Edit->geometry(), c.edit) << where();

@@ -5,7 +5,6 @@
 #include "RandomUser.h"
 #include "WindowFixture.h"
 
-
 #include <QCheckBox>
 #include <algorithm>
 #include <cmath>
@@ -106,8 +105,10 @@ class RandomEvents : public WindowTest {
             CheckGeometry(fail);
         if (w.LaidOut && w.BoxCentre.X >= 4 && w.BoxCentre.Y >= 4 && !w.GeometryUsable)
             fail("a box with half sizes of at least 4 has no usable geometry");
-        if (Idle && (w.Busy || w.SettingCuts || w.SettingColor || w.InDialog))
-            fail("a guard flag stayed set");
+        if (Idle && w.InDialog)
+            fail("the dialog's flag stayed set");
+        if (w.Animating != w.ChAnim->isChecked() || w.Grid != w.ChGitt->isChecked())
+            fail("a check box does not show the state");
     }
 
     template <typename Fail> void CheckGeometry(const Fail& fail) const {
