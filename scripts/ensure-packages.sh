@@ -22,9 +22,10 @@ ensure_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# What the program needs to build and run; qt6-translations-l10n: the toolkit's own dialogs in
-# German.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n)
+# What the program needs to build and run; libfontconfig-dev: the font configuration, loaded early
+# on a thread of the program's own; qt6-translations-l10n: the toolkit's own dialogs in German.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liberation
+    qt6-translations-l10n)
 
 # What the tests and benchmarks use besides: GoogleTest and Google Benchmark; Qt's private headers,
 # with which the tests deliver input as the window system does and switch accessibility on; a

@@ -1,4 +1,5 @@
 // Program entry: the application and its one window.
+#include "platform/FontWarmUp.h"
 #include "platform/FrameReport.h"
 #include "platform/PaintBox.h"
 #include "platform/ScaleFactor.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     KeepScaleFactorAtLeastOne("quaxel");
+    const std::jthread fonts = WarmUpFonts();
     QApplication app(argc, argv);
     InstallGermanDialogs(app);
     TFoCube FoCube;
