@@ -1,6 +1,7 @@
 #include "platform/Accessibility.h"
 
 #include "platform/AccessibleTrackBar.h"
+#include "platform/PaintBox.h"
 #include "platform/TrackBar.h"
 
 #include <QAccessibleWidget>
@@ -48,12 +49,27 @@ class TAccessibleContainer : public QAccessibleWidget {
     }
 };
 
+// A drawing box describes itself with the text of its tooltip, made when asked for.
+class TAccessiblePaintBox : public TAccessibleContainer {
+  public:
+    explicit TAccessiblePaintBox(TPaintBox* Box) : TAccessibleContainer(Box, QAccessible::Client) {}
+
+    QString text(QAccessible::Text Kind) const override {
+        const auto* box = static_cast<const TPaintBox*>(widget());
+        if (Kind == QAccessible::Description && box->ToolTipText)
+            return box->ToolTipText();
+        return TAccessibleContainer::text(Kind);
+    }
+};
+
 // Qt asks for the most derived class first and falls back to its own interfaces for the classes
 // not handled here.
 QAccessibleInterface* CreateInterface(const QString& ClassName, QObject* Object) {
     auto* widget = qobject_cast<QWidget*>(Object);
     if (!widget)
         return nullptr;
+    if (ClassName == QLatin1String("TPaintBox"))
+        return new TAccessiblePaintBox(static_cast<TPaintBox*>(widget));
     if (ClassName == QLatin1String("TTrackBar"))
         return new TAccessibleTrackBar(static_cast<TTrackBar*>(widget));
     // Qt would offer a QFrame as a frame, the role of a window.

@@ -1,8 +1,10 @@
 #include "platform/PaintBox.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QToolTip>
 #include <cmath>
 
 TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent) {
@@ -35,6 +37,13 @@ void TPaintBox::UpdateDevicePixels(const QRect& R) {
             .intersected(rect());
     if (!visible.isEmpty())
         update(visible);
+}
+
+bool TPaintBox::event(QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip || !ToolTipText)
+        return QWidget::event(Event);
+    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), ToolTipText(), this);
+    return true;
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event) {

@@ -20,6 +20,8 @@ class TPaintBox : public QWidget {
     std::function<void()> OnDblClick;
     // Enter or Space while the box has the keyboard focus.
     std::function<void()> OnActivate;
+    // The text of the tooltip and of the accessible description, made only when one is asked for.
+    std::function<QString()> ToolTipText;
 
     // The box in device pixels of the screen, which the program's picture and mouse work in.
     QSize DeviceSize() const;
@@ -29,6 +31,7 @@ class TPaintBox : public QWidget {
     void UpdateDevicePixels(const QRect& R);
 
   protected:
+    bool event(QEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;

@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/ProcessMessages.h"
 #include "render/CubeIcon.h"
+#include "ui/ColorText.h"
 #include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
 #include "ui/SliderEditDescriptions.h"
@@ -116,6 +117,7 @@ void TFoCube::CreateControls() {
     BxAkt->setFocusPolicy(Qt::TabFocus);
     BxAkt->OnActivate = [this] { BxAktDblClick(); };
     BxAkt->setAccessibleName(QStringLiteral("Aktuelle Farbe"));
+    BxAkt->ToolTipText = [this] { return SwatchToolTip(SwatchColor, CurHSL, Reference); };
 
     LaTim = new QLabel(QStringLiteral("LaTim"), Panel);
     LaTim->setGeometry(0, 0, 28, 14);

@@ -3,7 +3,6 @@
 // value, so that the colour in use stays the one the swatch and the RGB fields show.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
-#include "ui/ColorText.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
 
@@ -88,7 +87,6 @@ void TFoCube::CalcSchnitteAndShowColor() {
 void TFoCube::ShowColor() {
     SwatchColor = CurRGB;
     BxAkt->update();
-    BxAkt->setToolTip(SwatchToolTip(CurRGB, CurHSL, Reference));
     for (int i = 0; i < 3; ++i) {
         MuRGB[i]->ShowValue(ColorByte(CurRGB, i));
         MuHSL[i]->ShowValue(ColorByte(CurHSL, i));

@@ -4,9 +4,12 @@
 #include "render/CubeIcon.h"
 #include "ui/ColorText.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -14,11 +17,28 @@ using DesktopTest = WindowTest;
 
 } // namespace
 
+// The swatch's tooltip and its description for screen readers are made when asked for, from the
+// colour the swatch shows.
+TEST_F(DesktopTest, TheSwatchDescribesItsColourWhenAsked) {
+    Window->CurRGB = PackColor(18, 52, 86);
+    Window->CurHSL = RGBToHSLColor(Window->CurRGB);
+    Window->ShowColor();
+    const QString expected = SwatchToolTip(PackColor(18, 52, 86), Window->CurHSL);
+    const QPoint at(5, 5);
+    QHelpEvent help(QEvent::ToolTip, at, Window->BxAkt->mapToGlobal(at));
+    QApplication::sendEvent(Window->BxAkt, &help);
+    EXPECT_EQ(QToolTip::text(), expected);
+    QToolTip::hideText();
+    const QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(Window->BxAkt);
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(swatch->text(QAccessible::Description), expected);
+    EXPECT_EQ(swatch->text(QAccessible::Name), QStringLiteral("Aktuelle Farbe"));
+}
+
 TEST_F(DesktopTest, CtrlCCopiesTheColourOrTheEditsSelection) {
     Window->CurRGB = PackColor(18, 52, 86);
     Window->CurHSL = RGBToHSLColor(Window->CurRGB);
     Window->ShowColor();
-    EXPECT_EQ(Window->BxAkt->toolTip(), SwatchToolTip(PackColor(18, 52, 86), Window->CurHSL));
 
     QGuiApplication::clipboard()->clear();
     Window->BuFoc->setFocus();
