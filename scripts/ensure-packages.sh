@@ -30,8 +30,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liber
 # What the tests and benchmarks use besides: GoogleTest and Google Benchmark; Qt's private headers,
 # with which the tests deliver input as the window system does and switch accessibility on; a
 # virtual X server with a window manager to drive and look at the real window (and OCR to read
-# it), the accessibility bus, and the validators and tools of the desktop entry, the AppStream
-# metadata and the Debian package.
+# it), XTest's library to move its pointer faster than xdotool can, the accessibility bus, and the
+# validators and tools of the desktop entry, the AppStream metadata and the Debian package.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
-    xvfb xauth xdotool xclip imagemagick openbox x11-utils tesseract-ocr
+    xvfb xauth xdotool libxtst-dev xclip imagemagick openbox x11-utils tesseract-ocr
     at-spi2-core python3-pyatspi dbus-daemon dbus-x11 desktop-file-utils appstream dpkg-dev)
