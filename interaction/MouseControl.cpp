@@ -62,66 +62,82 @@ void WheelSlider(TMultEdit& E, int Delta) {
 void TFoCube::BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y) {
     if (Animating || !CanDraw())
         return;
-    const int32_t DX = X - BoxCentre.X, DY = Y - BoxCentre.Y;
     const TOverlays overlays = OverlaysOf(*this);
-    const auto over = [&](TTickKind Kind) { return overlays.Ticks[Kind].HitArea.Contains(X, Y); };
-    OverTickX = over(TickXTop) || over(TickXBottom);
-    OverTickY = over(TickYLeft) || over(TickYRight);
-    OverTickZL = over(TickZLeft);
-    OverTickZR = over(TickZRight);
-    const double ax = DX - MainCorners[7].x, ay = DY - MainCorners[7].y;
-    OverApex = ax * ax + ay * ay < 25 * MarkScale * MarkScale;
+    HitTest(overlays, X, Y);
     if (Shift & Qt::RightButton)
         return;
-
-    if (!(Shift & Qt::LeftButton)) {
+    if (!(Shift & Qt::LeftButton))
         SetUpArrowCursor(OverApex || OverTickX || OverTickY || OverTickZL || OverTickZR);
-    } else if (DragApex) {
-        Dreh = pi - std::atan2(double(DY), double(DX));
-        Kipp = TiltFromRadius(std::sqrt(double(Square(DX) + Square(DY))) / SphereRadius);
-        if (Kipp <= pi / 2) {
-            ApexOk = true;
-            MuCub[1]->ShowValue(RoundToInt((Dreh - pi) / (pi / 180)));
-            if (FromBelow)
-                Kipp = pi - Kipp;
-            MuCub[0]->ShowValue(RoundToInt(Kipp / (pi / 180)));
-            CalcTransform();
-            Redraw();
-        } else {
-            // Dragged past the rim: coming back in continues on the other side of the cube.
-            if (ApexOk)
-                FromBelow = !FromBelow;
-            ApexOk = false;
-        }
-    } else {
+    else if (DragApex)
+        DragApexTo(X, Y);
+    else
         DragMarkers(X, Y, overlays);
-    }
 
     if (DragTickX || DragTickY || DragTickZL || DragTickZR)
         return;
     if (!DragApex && Fixed)
         return;
-    if (double(Square(DX) + Square(DY)) < SphereRadius * SphereRadius) {
-        // The x and y sections follow the pointer; their sliders only show the steps.
-        Cut[0] = DX;
-        Cut[1] = DY;
-        Cut[2] = CutZ;
-        MuSch[0]->ShowValue(int32_t(PosToStep(Cut[0])));
-        MuSch[1]->ShowValue(int32_t(PosToStep(Cut[1])));
-        RedrawSideViews(overlays);
+    FollowPointer(X, Y, overlays);
+    PickColorAt(X, Y);
+}
+
+void TFoCube::HitTest(const TOverlays& Overlays, int X, int Y) {
+    const auto over = [&](TTickKind Kind) { return Overlays.Ticks[Kind].HitArea.Contains(X, Y); };
+    OverTickX = over(TickXTop) || over(TickXBottom);
+    OverTickY = over(TickYLeft) || over(TickYRight);
+    OverTickZL = over(TickZLeft);
+    OverTickZR = over(TickZRight);
+    const double ax = X - BoxCentre.X - MainCorners[7].x, ay = Y - BoxCentre.Y - MainCorners[7].y;
+    OverApex = ax * ax + ay * ay < 25 * MarkScale * MarkScale;
+}
+
+void TFoCube::DragApexTo(int X, int Y) {
+    const int32_t DX = X - BoxCentre.X, DY = Y - BoxCentre.Y;
+    Dreh = pi - std::atan2(double(DY), double(DX));
+    Kipp = TiltFromRadius(std::sqrt(double(Square(DX) + Square(DY))) / SphereRadius);
+    if (Kipp > pi / 2) {
+        // Dragged past the rim: coming back in continues on the other side of the cube.
+        if (ApexOk)
+            FromBelow = !FromBelow;
+        ApexOk = false;
+        return;
     }
+    ApexOk = true;
+    MuCub[1]->ShowValue(RoundToInt((Dreh - pi) / (pi / 180)));
+    if (FromBelow)
+        Kipp = pi - Kipp;
+    MuCub[0]->ShowValue(RoundToInt(Kipp / (pi / 180)));
+    CalcTransform();
+    Redraw();
+}
+
+// Within the main view's sphere the x and y sections follow the pointer; their sliders only show
+// the steps.
+void TFoCube::FollowPointer(int X, int Y, const TOverlays& Before) {
+    const int32_t DX = X - BoxCentre.X, DY = Y - BoxCentre.Y;
+    if (!(double(Square(DX) + Square(DY)) < SphereRadius * SphereRadius))
+        return;
+    Cut[0] = DX;
+    Cut[1] = DY;
+    Cut[2] = CutZ;
+    MuSch[0]->ShowValue(int32_t(PosToStep(Cut[0])));
+    MuSch[1]->ShowValue(int32_t(PosToStep(Cut[1])));
+    RedrawSideViews(Before);
+}
+
+void TFoCube::PickColorAt(int X, int Y) {
     TPackedColor scratch = 0;
     const bool hit =
-        PickCutView(DX, DY, Cut[2], 1, scratch, ViewMatrix) ||
+        PickCutView(X - BoxCentre.X, Y - BoxCentre.Y, Cut[2], 1, scratch, ViewMatrix) ||
         PickCutView(X - CentreLL.X, Y - CentreLL.Y, Cut[1], SmallScale, scratch, SideXZMatrix) ||
         PickCutView(X - CentreLR.X, Y - CentreLR.Y, Cut[0], SmallScale, scratch, SideZYMatrix) ||
         PickCubeView(X - CentreUL.X, Y - CentreUL.Y, true, scratch, SmallScale) ||
         PickCubeView(X - CentreUR.X, Y - CentreUR.Y, false, scratch, SmallScale);
-    if (hit) {
-        CurRGB = scratch & 0xFFFFFF;
-        CurHSL = RGBToHSLColor(CurRGB);
-        ShowColor();
-    }
+    if (!hit)
+        return;
+    CurRGB = scratch & 0xFFFFFF;
+    CurHSL = RGBToHSLColor(CurRGB);
+    ShowColor();
 }
 
 void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {

@@ -300,9 +300,7 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
         THelpBox box(HelpText + QStringLiteral("\n\n") + MoreKeysText, this);
         box.exec();
     } else if (key == Qt::Key_F2) {
-        NoteStep();
-        BigSliders = !BigSliders;
-        WMExitSizeMove();
+        PanelClick();
     }
 }
 
@@ -328,6 +326,7 @@ bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
     return false;
 }
 
+// F2 does the same: the other arrangement of the sliders.
 void TFoCube::PanelClick() {
     NoteStep();
     BigSliders = !BigSliders;

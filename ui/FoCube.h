@@ -128,9 +128,12 @@ class TFoCube : public QWidget, public TCubeState {
     // mouse buttons held; X and Y are device pixels of the drawing box.
     void BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y);
-    // A move with the left button held on a section marker; Before holds the overlays as they
-    // were before the move.
+    // The steps of a move, in this order. Before holds the overlays as they were before the move.
+    void HitTest(const TOverlays& Before, int X, int Y);
+    void DragApexTo(int X, int Y);
     void DragMarkers(int X, int Y, const TOverlays& Before);
+    void FollowPointer(int X, int Y, const TOverlays& Before);
+    void PickColorAt(int X, int Y);
     // WheelDelta in eighths of a degree, 120 a notch; Handled says whether the window took it.
     void FormMouseWheel(int WheelDelta, bool& Handled);
     // A wheel turn anywhere in the window, added up into whole notches per target: the focused
