@@ -147,8 +147,9 @@ void TFoCube::AnimationTurn(double Scale) {
         walk.DirZ = -1;
     if (walk.AnimZ < -180)
         walk.DirZ = 1;
-    MuSch[2]->ShowValue(RoundToInt(walk.AnimZ));
-    CutZ = StepToPos(MuSch[2]->Value());
+    SectionStep[2] = MuSch[2]->Clamped(RoundToInt(walk.AnimZ));
+    MuSch[2]->ShowValue(SectionStep[2]);
+    CutZ = StepToPos(SectionStep[2]);
 
     // The side sections turn back at +-180 steps measured from position 0. Their steps are
     // logical pixels of the view, so that they wander alike on screens of any density.
@@ -165,9 +166,11 @@ void TFoCube::AnimationTurn(double Scale) {
     if (Cut[1] < -bound)
         walk.DirY = 1;
 
-    MuCub[0]->ShowValue(RoundToInt(Kipp / Degree));
-    MuCub[1]->ShowValue(RoundToInt((Dreh - pi) / Degree));
-    MuCub[2]->ShowValue(RoundToInt(Rota / Degree));
+    AngleStep[0] = MuCub[0]->Clamped(RoundToInt(Kipp / Degree));
+    AngleStep[1] = MuCub[1]->Clamped(RoundToInt((Dreh - pi) / Degree));
+    AngleStep[2] = MuCub[2]->Clamped(RoundToInt(Rota / Degree));
+    for (int i = 0; i < 3; ++i)
+        MuCub[i]->ShowValue(AngleStep[i]);
     CalcTransform();
     Redraw();
 }

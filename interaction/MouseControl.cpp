@@ -103,10 +103,12 @@ void TFoCube::DragApexTo(int X, int Y) {
         return;
     }
     ApexOk = true;
-    MuCub[1]->ShowValue(RoundToInt((Dreh - pi) / (pi / 180)));
+    AngleStep[1] = MuCub[1]->Clamped(RoundToInt((Dreh - pi) / (pi / 180)));
     if (FromBelow)
         Kipp = pi - Kipp;
-    MuCub[0]->ShowValue(RoundToInt(Kipp / (pi / 180)));
+    AngleStep[0] = MuCub[0]->Clamped(RoundToInt(Kipp / (pi / 180)));
+    for (int i : {0, 1})
+        MuCub[i]->ShowValue(AngleStep[i]);
     CalcTransform();
     Redraw();
 }
@@ -120,8 +122,10 @@ void TFoCube::FollowPointer(int X, int Y, const TOverlays& Before) {
     Cut[0] = DX;
     Cut[1] = DY;
     Cut[2] = CutZ;
-    MuSch[0]->ShowValue(int32_t(PosToStep(Cut[0])));
-    MuSch[1]->ShowValue(int32_t(PosToStep(Cut[1])));
+    for (int i : {0, 1}) {
+        SectionStep[i] = MuSch[i]->Clamped(int32_t(PosToStep(Cut[i])));
+        MuSch[i]->ShowValue(SectionStep[i]);
+    }
     RedrawSideViews(Before);
 }
 
@@ -168,9 +172,12 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
 void TFoCube::DragMarkers(int X, int Y, const TOverlays& Before) {
     const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
     const auto moveSection = [this](int Section, int32_t Step) {
-        if (!MuSch[Section]->ShowValue(Step))
+        const int32_t shown = MuSch[Section]->Clamped(Step);
+        if (shown == SectionStep[Section])
             return;
-        Cut[Section] = StepToPos(MuSch[Section]->Value());
+        SectionStep[Section] = shown;
+        MuSch[Section]->ShowValue(shown);
+        Cut[Section] = StepToPos(shown);
         CutZ = Cut[2];
         Redraw();
         TakeCentroidOfMainCut();

@@ -86,7 +86,7 @@ void TCubeState::SetZoom(double NewZoom) {
     PosPerStep = (T1 - T2) / 360;
     PosAtZero = (T1 + T2) / 2;
     GeometryUsable = true;
-    CutZ = StepToPos(ZSectionStep());
+    CutZ = StepToPos(SectionStep[2]);
     CalcTransform();
 }
 

@@ -44,6 +44,10 @@ struct TCubeState {
     bool ApexOk = false;
     double CutZ = 0;
     double Cut[3] = {0, 0, 0};
+    // The steps that "x-S", "y-S", "z-S" and "Kipp", "Dreh", "Rota" show. A section's position
+    // may lie between steps (it follows the pointer), so the step is kept beside it.
+    int32_t SectionStep[3] = {0, 0, 0};
+    int32_t AngleStep[3] = {0, 0, 0};
     // The colour dialog is open: nothing takes the centroid colour of the main cut meanwhile.
     bool InDialog = false;
     // The check boxes "Gitter" and "Animation" show these.
@@ -108,7 +112,4 @@ struct TCubeState {
 
     // The four corners of face i (in face table order), taken from SmallCorners.
     void GetFace(int i, TVect Q[4]) const;
-
-    // The section step that the "z-S" control shows; the window connects its slider-edit.
-    virtual int32_t ZSectionStep() const { return 0; }
 };

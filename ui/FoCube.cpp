@@ -272,10 +272,6 @@ void TFoCube::FormDestroy() {
     Bmp = QImage();
 }
 
-int32_t TFoCube::ZSectionStep() const {
-    return MuSch[2] ? MuSch[2]->Value() : 0;
-}
-
 void TFoCube::SetZoom(bool DoRedraw, double NewZoom) {
     TCubeState::SetZoom(NewZoom);
     if (DoRedraw)

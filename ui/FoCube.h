@@ -69,7 +69,6 @@ class TFoCube : public QWidget, public TCubeState {
     double Random() { return std::uniform_real_distribution<double>(0, 1)(Rng); }
 
     // ui/FoCube.cpp.
-    int32_t ZSectionStep() const override;
     // Zoom with an optional redraw of all views; the scene's own SetZoom stays in reach.
     using TCubeState::SetZoom;
     void SetZoom(bool DoRedraw, double NewZoom);

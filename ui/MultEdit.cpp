@@ -97,6 +97,10 @@ void TMultEdit::SetValue(int32_t V) {
     Slider->setValue(Negated(V));
 }
 
+int32_t TMultEdit::Clamped(int32_t V) const {
+    return std::clamp(V, Negated(Slider->maximum()), Negated(Slider->minimum()));
+}
+
 bool TMultEdit::ShowValue(int32_t V) {
     const int before = Slider->value();
     {
@@ -108,7 +112,6 @@ bool TMultEdit::ShowValue(int32_t V) {
         return false;
     ShowInField();
     Edit->update();
-    Settled = Value();
     return true;
 }
 
@@ -158,7 +161,6 @@ void TMultEdit::SliderChange() {
     Edit->update();
     if (ControlsOnScreen())
         OnChange(*this);
-    Settled = Value();
 }
 
 void TMultEdit::EditChange() {

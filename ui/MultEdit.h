@@ -26,8 +26,8 @@ class TMultEdit {
 
     // The slider holds the value negated, so that the largest value stands at the top.
     int32_t Value() const;
-    // The value before the change being reported to the callback; outside it, the value.
-    int32_t SettledValue() const { return Settled; }
+    // V within the slider-edit's range.
+    int32_t Clamped(int32_t V) const;
     // As a user's change: the callback runs if the slider moved.
     void SetValue(int32_t V);
     // The owner's write: the slider, the field and the accessible value show V, clamped to the
@@ -57,8 +57,6 @@ class TMultEdit {
     // The field shows the value.
     void ShowInField();
     bool ControlsOnScreen() const;
-
-    int32_t Settled = 0;
 
     // The controls may outlive this object; their signals must not reach it after it is gone.
     std::array<QMetaObject::Connection, 5> Connections;

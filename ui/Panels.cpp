@@ -42,8 +42,10 @@ void TFoCube::MuSchChange(TMultEdit& Sender) {
     if (Animating)
         return;
     NoteStepOf(Sender);
-    if (const int i = IndexOf(MuSch, Sender); i >= 0)
-        Cut[i] = StepToPos(Sender.Value());
+    if (const int i = IndexOf(MuSch, Sender); i >= 0) {
+        SectionStep[i] = Sender.Value();
+        Cut[i] = StepToPos(SectionStep[i]);
+    }
     CutZ = Cut[2];
     Redraw();
     TakeCentroidOfMainCut();
@@ -53,9 +55,11 @@ void TFoCube::MuCubChange(TMultEdit& Sender) {
     if (Animating)
         return;
     NoteStepOf(Sender);
-    Kipp = double(MuCub[0]->Value() * Degree);
-    Dreh = double(MuCub[1]->Value() * Degree + std::numbers::pi_v<long double>);
-    Rota = double(MuCub[2]->Value() * Degree);
+    if (const int i = IndexOf(MuCub, Sender); i >= 0)
+        AngleStep[i] = Sender.Value();
+    Kipp = double(AngleStep[0] * Degree);
+    Dreh = double(AngleStep[1] * Degree + std::numbers::pi_v<long double>);
+    Rota = double(AngleStep[2] * Degree);
     FromBelow = Kipp > std::numbers::pi / 2;
     CalcTransform();
     Redraw();
@@ -69,11 +73,16 @@ void TFoCube::CalcSchnitteAndShowColor() {
     bool anyChanged = false;
     for (int i = 0; i < 3; ++i) {
         const int32_t step = int32_t(PosToStep(p[i]));
-        anyChanged = step != MuSch[i]->Value() || anyChanged;
-        // A section moves where its slider does; one already at its step keeps its position.
+        anyChanged = step != SectionStep[i] || anyChanged;
+        // A section moves where its step does; one already at its step keeps its position.
         // While the animation runs, the sections are its own.
-        if (MuSch[i]->ShowValue(step) && !Animating) {
-            Cut[i] = StepToPos(MuSch[i]->Value());
+        const int32_t shown = MuSch[i]->Clamped(step);
+        if (shown == SectionStep[i])
+            continue;
+        SectionStep[i] = shown;
+        MuSch[i]->ShowValue(shown);
+        if (!Animating) {
+            Cut[i] = StepToPos(shown);
             CutZ = Cut[2];
         }
     }

@@ -15,9 +15,8 @@ TUndoState TFoCube::CurrentUndoState() const {
     s.Fixed = Fixed;
     for (int i = 0; i < 3; ++i) {
         s.Cut[i] = Cut[i];
-        // Taken before a change: a slider-edit whose change is being handled has moved already.
-        s.SectionSteps[i] = MuSch[i]->SettledValue();
-        s.AngleSteps[i] = MuCub[i]->SettledValue();
+        s.SectionSteps[i] = SectionStep[i];
+        s.AngleSteps[i] = AngleStep[i];
     }
     s.CutZ = CutZ;
     s.Kipp = Kipp;
@@ -45,8 +44,10 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
         ChGitt->setChecked(Grid);
     }
     for (int i = 0; i < 3; ++i) {
-        MuSch[i]->ShowValue(State.SectionSteps[i]);
-        MuCub[i]->ShowValue(State.AngleSteps[i]);
+        SectionStep[i] = State.SectionSteps[i];
+        AngleStep[i] = State.AngleSteps[i];
+        MuSch[i]->ShowValue(SectionStep[i]);
+        MuCub[i]->ShowValue(AngleStep[i]);
     }
     Kipp = State.Kipp;
     Dreh = State.Dreh;

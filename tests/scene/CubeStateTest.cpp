@@ -218,10 +218,8 @@ TEST(CubeState, TransformBeforeLayoutIsIgnored) {
 }
 
 TEST(CubeState, SetZoomMovesCutZButNotCut) {
-    struct WithZStep : LaidOutState {
-        WithZStep() : LaidOutState(481, 401) {}
-        int32_t ZSectionStep() const override { return 40; }
-    } s;
+    LaidOutState s(481, 401);
+    s.SectionStep[2] = 40;
     s.Cut[0] = 3;
     s.Cut[2] = 7;
     s.SetZoom(1.2);

@@ -205,7 +205,7 @@ TEST_F(MultEditTest, SetValueReportsAndShowValueDoesNot) {
             else
                 mu.SetValue(c.v);
             EXPECT_EQ(mu.Value(), c.value) << where();
-            EXPECT_EQ(mu.SettledValue(), c.value) << where();
+            EXPECT_EQ(mu.Clamped(c.v), c.value) << where();
             EXPECT_EQ(mu.Edit->text(), QString::number(c.value)) << where();
             EXPECT_EQ(Reported, OnceIf(c.moved && !shown, c.value)) << where();
         }
