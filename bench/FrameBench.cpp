@@ -3,6 +3,7 @@
 // composition; the handling of a mouse move over the main view and one turn of the animation
 // against a whole frame.
 #include "Baseline.h"
+#include "platform/DisplayPace.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/ProcessMessages.h"
@@ -21,6 +22,8 @@ const int Sizes[][2] = {{700, 565}, {1920, 1080}, {3840, 2160}};
 // that no control lies over the box, with every paint it asked for done.
 std::unique_ptr<TFoCube> WindowWithBox(int Width, int Height) {
     auto window = std::make_unique<TFoCube>();
+    // Every change shown at once, as after a pause of the user's.
+    window->ShowClock = SecondPerReadingClock;
     window->show();
     // Once shown, the window centres itself on the screen, shrunk to it; the box is sized after.
     for (int i = 0; i < 10; ++i)

@@ -5,6 +5,7 @@
 #include "interaction/Animation.h"
 
 #include "geometry/Numbers.h"
+#include "platform/DisplayPace.h"
 #include "platform/PaintBox.h"
 #include "platform/ProcessMessages.h"
 #include "ui/FoCube.h"
@@ -13,9 +14,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <numbers>
@@ -25,20 +24,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double Degree = pi / 180;
 constexpr double TurnPerFrame = 0.0036651914291880921; // 0.21 degrees
-
-// Not minimised and exposed: mapped, on the workspace shown, and on Wayland given frames.
-bool OnScreen(const QWidget& Window) {
-    const QWindow* handle = Window.windowHandle();
-    return !Window.isMinimized() && handle && handle->isExposed();
-}
-
-// The display's refresh period. Widgets get no signal per frame on this toolkit's X11 backend,
-// so the loop keeps time itself; 60 Hz where the screen does not tell.
-double RefreshPeriod(const QWidget& Window) {
-    const QScreen* screen = Window.screen();
-    const double rate = screen ? screen->refreshRate() : 0;
-    return 1 / (rate >= 20 ? rate : 60.0);
-}
 
 } // namespace
 
@@ -148,7 +133,6 @@ void TFoCube::AnimationTurn(double Scale) {
     if (walk.AnimZ < -180)
         walk.DirZ = 1;
     SectionStep[2] = MuSch[2]->Clamped(RoundToInt(walk.AnimZ));
-    MuSch[2]->ShowValue(SectionStep[2]);
     CutZ = StepToPos(SectionStep[2]);
 
     // The side sections turn back at +-180 steps measured from position 0. Their steps are
@@ -169,8 +153,6 @@ void TFoCube::AnimationTurn(double Scale) {
     AngleStep[0] = MuCub[0]->Clamped(RoundToInt(Kipp / Degree));
     AngleStep[1] = MuCub[1]->Clamped(RoundToInt((Dreh - pi) / Degree));
     AngleStep[2] = MuCub[2]->Clamped(RoundToInt(Rota / Degree));
-    for (int i = 0; i < 3; ++i)
-        MuCub[i]->ShowValue(AngleStep[i]);
     CalcTransform();
     Redraw();
 }

@@ -107,8 +107,6 @@ void TFoCube::DragApexTo(int X, int Y) {
     if (FromBelow)
         Kipp = pi - Kipp;
     AngleStep[0] = MuCub[0]->Clamped(RoundToInt(Kipp / (pi / 180)));
-    for (int i : {0, 1})
-        MuCub[i]->ShowValue(AngleStep[i]);
     CalcTransform();
     Redraw();
 }
@@ -122,10 +120,8 @@ void TFoCube::FollowPointer(int X, int Y, const TOverlays& Before) {
     Cut[0] = DX;
     Cut[1] = DY;
     Cut[2] = CutZ;
-    for (int i : {0, 1}) {
+    for (int i : {0, 1})
         SectionStep[i] = MuSch[i]->Clamped(int32_t(PosToStep(Cut[i])));
-        MuSch[i]->ShowValue(SectionStep[i]);
-    }
     RedrawSideViews(Before);
 }
 
@@ -176,7 +172,6 @@ void TFoCube::DragMarkers(int X, int Y, const TOverlays& Before) {
         if (shown == SectionStep[Section])
             return;
         SectionStep[Section] = shown;
-        MuSch[Section]->ShowValue(shown);
         Cut[Section] = StepToPos(shown);
         CutZ = Cut[2];
         Redraw();

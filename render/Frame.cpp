@@ -94,7 +94,8 @@ void TFoCube::FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<cons
         ::FillPolygon(PixelsIn(Bmp.bits(), BmpStride, area), Offset - area.topLeft(), Points, M);
 }
 
-void TFoCube::Redraw() {
+void TFoCube::ComposeFrame() {
+    ++FramesComposed;
     // Only a frame that draws tells how long drawing takes: a box too small for the formulas
     // would give the animation a speed near 0.
     const bool drawing = CanDraw();
@@ -117,8 +118,6 @@ void TFoCube::DrawAll() {
     const QRect whole[] = {Bmp.rect()};
     DrawMainCut(whole);
     DrawLabels(whole);
-    FixedMark.reset();
-    ColorMark.reset();
 }
 
 void TFoCube::WhitenPicture() {
@@ -139,26 +138,18 @@ void TFoCube::UpdateBoxPart(const TRect& R) {
     BxBig->UpdateDevicePixels(ToQRect(R));
 }
 
-void TFoCube::RedrawSideViews(const TOverlays& Before) {
+void TFoCube::ComposeSideViews(const TOverlays& Before) {
     if (!CanDraw())
         return;
+    ++FramesComposed;
     // Only the lower views' cubes change with the sections; around them, in their squares, the
     // picture stays as it is.
     const std::array<QRect, 2> parts = DrawSideCuts(true);
     // Outside those parts the main view and the labels are still in the picture as they were.
     DrawMainCut(parts);
     DrawLabels(parts);
-    for (const QRect& part : parts) {
-        // A mark stands on the picture under it: once any of that is new, the mark is gone.
-        for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
-            const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
-            if (ToQRect(bounds).intersects(part)) {
-                UpdateBoxPart(bounds);
-                mark->reset();
-            }
-        }
+    for (const QRect& part : parts)
         BxBig->UpdateDevicePixels(part);
-    }
     // The x and y ticks of the upper views follow the sections.
     const TOverlays after = OverlaysOf(*this);
     for (const TTickKind kind : {TickXTop, TickXBottom, TickYLeft, TickYRight}) {
@@ -195,13 +186,19 @@ void TFoCube::DrawCubeViews() {
     }
 }
 
+std::array<QRect, 2> TFoCube::SideViewParts() const {
+    const std::array<TSideView, 2> views = SideViewsOf(*this);
+    return {CubeBounds(views[0]) & Bmp.rect() & ToQRect(RectLL),
+            CubeBounds(views[1]) & Bmp.rect() & ToQRect(RectLR)};
+}
+
 std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     const std::array<TSideView, 2> views = SideViewsOf(*this);
     // Each section lies within its cube's bounds; only the part within the view's square is
     // whitened.
     const std::array<QRect, 2> bounds = {CubeBounds(views[0]) & Bmp.rect(),
                                          CubeBounds(views[1]) & Bmp.rect()};
-    const std::array<QRect, 2> parts = {bounds[0] & ToQRect(RectLL), bounds[1] & ToQRect(RectLR)};
+    const std::array<QRect, 2> parts = SideViewParts();
     std::array<TAVect, 2> sections;
     for (int i = 0; i < 2; ++i)
         CutPolygon(views[i].Corners, sections[i], views[i].Depth);

@@ -1,6 +1,7 @@
 // A shown, laid-out main window for widget tests on the offscreen platform.
 #pragma once
 
+#include "platform/DisplayPace.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "ui/FoCube.h"
@@ -40,6 +41,8 @@ class WindowTest : public testing::Test {
 
     void Open() {
         Window = std::make_unique<TFoCube>();
+        // Every change is shown at once; the tests of the step's pace set a clock of their own.
+        Window->ShowClock = SecondPerReadingClock;
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         Window->activateWindow();

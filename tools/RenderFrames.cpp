@@ -1,5 +1,6 @@
 // Writes the drawing box in a few orientations as PNG files, for a person to look at:
 // quaxel_render_frames <folder>. Needs no display; the pictures are those of a 481 x 401 box.
+#include "platform/DisplayPace.h"
 #include "platform/PaintBox.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
 
     TFoCube window;
+    window.ShowClock = SecondPerReadingClock; // each pose composed at once
     window.show();
     while (!window.LaidOut)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

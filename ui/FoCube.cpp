@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 
@@ -162,6 +163,10 @@ void TFoCube::CreateControls() {
     PaZwe->setGeometry(548, 0, 125, 561);
     PaZwe->setVisible(false);
 
+    ShowTimer.setSingleShot(true);
+    ShowTimer.setTimerType(Qt::PreciseTimer);
+    connect(&ShowTimer, &QTimer::timeout, this, [this] { ShowChanges(); });
+
     SizeMoveEnd.setSingleShot(true);
     SizeMoveEnd.setInterval(200);
     connect(&SizeMoveEnd, &QTimer::timeout, this, [this] {
@@ -173,6 +178,7 @@ void TFoCube::CreateControls() {
 void TFoCube::FormCreate() {
     Rng.seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     AnimClock = MonotonicSeconds;
+    ShowClock = MonotonicSeconds;
     qApp->installEventFilter(this);
     InitBaseMatrix();
     BmpCanvas.SetTarget(&Bmp);
@@ -304,7 +310,37 @@ void TFoCube::PlusMinus(bool Plus) {
     PlusMinusTimes(Plus ? 1 : -1);
 }
 
+namespace {
+
+bool IsInput(QEvent::Type Type) {
+    switch (Type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::NativeGesture:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
+    // The window system hands each input event to a window first, then the toolkit passes it on
+    // to the controls.
+    if (Watched->isWindowType() && IsInput(Event->type()))
+        ++InputEvents;
+    // Back on the screen: the picture that waited is composed before the window paints it.
+    if (Event->type() == QEvent::Expose && Watched == windowHandle() && PendingParts)
+        ShowChanges();
     // Every key from the window system reaches a top-level window once before the focused
     // control gets it, so the keys act whatever has the focus, also in the help box.
     if (Event->type() == QEvent::KeyPress && Watched->isWindowType()) {
@@ -343,11 +379,8 @@ void TFoCube::BxAktDblClick() {
         const QColor chosen = ColorDialog1->selectedColor();
         CurRGB = PackColor(chosen.red(), chosen.green(), chosen.blue());
         CurHSL = RGBToHSLColor(CurRGB);
-        CalcSchnitteAndShowColor();
-        // The whole frame anew, which forgets the marks; once it is on the screen, the second
-        // call finds the sections in place and only shows the colour and puts its mark back.
-        DrawAll();
-        ProcessMessages();
+        // The whole frame anew, which forgets the marks; the colour's mark is put back.
+        Redraw();
         CalcSchnitteAndShowColor();
     }
 }

@@ -7,6 +7,7 @@
 #include "interaction/UndoHistory.h"
 #include "interaction/WheelNotches.h"
 #include "platform/Canvas.h"
+#include "render/OverlayShapes.h"
 #include "scene/CubeState.h"
 
 #include <QColorDialog>
@@ -28,7 +29,6 @@ class QRegion;
 class QWheelEvent;
 class TMultEdit;
 class TPaintBox;
-struct TOverlays;
 class TPanel;
 
 using TMultEdits = std::array<std::unique_ptr<TMultEdit>, 3>;
@@ -73,12 +73,32 @@ class TFoCube : public QWidget, public TCubeState {
     using TCubeState::SetZoom;
     void SetZoom(bool DoRedraw, double NewZoom);
 
-    // Frame composition (render/Frame.cpp).
+    // Showing the state (ui/Presentation.cpp). Handlers change the state and mark what must be
+    // shown anew; one step shows it: at once when nothing was shown for a refresh period, together
+    // with all else the same event changes, and otherwise at the next refresh.
+    // A whole frame anew: the marks of the colours go with the picture under them.
     void Redraw();
-    void DrawAll();
-    // After a move of the x and y sections: Before holds the overlays as they were, whose ticks
-    // are repainted away.
+    // The lower views anew, after a move of the x and y sections: Before holds the overlays as
+    // they were, whose ticks are repainted away.
     void RedrawSideViews(const TOverlays& Before);
+    // The colour in the swatch and the RGB and HSL slider-edits.
+    void ShowColor();
+    // The step: the section and angle slider-edits and the colour are shown at once, the
+    // picture is composed and painted once the window is on the screen.
+    void ShowChanges();
+    // The step's clock in seconds; tests put a clock of their own here.
+    std::function<double()> ShowClock;
+    // Pictures composed so far, whole or in part.
+    int64_t FramesComposed = 0;
+
+    // Frame composition (render/Frame.cpp): the picture from the state, and the requests for its
+    // paint.
+    void ComposeFrame();
+    void DrawAll();
+    void ComposeSideViews(const TOverlays& Before);
+    // The parts of the lower views' squares that their cubes can cover; they do not depend on
+    // the sections.
+    std::array<QRect, 2> SideViewParts() const;
     void WhitenPicture();
     // Within: the parts of the picture where the main section is filled anew.
     void DrawMainCut(std::span<const QRect> Within);
@@ -185,7 +205,6 @@ class TFoCube : public QWidget, public TCubeState {
     void MuSchChange(TMultEdit& Sender);
     void MuCubChange(TMultEdit& Sender);
     void CalcSchnitteAndShowColor();
-    void ShowColor();
 
     // Undo and redo (ui/Undo.cpp).
     TUndoState CurrentUndoState() const;
@@ -240,6 +259,20 @@ class TFoCube : public QWidget, public TCubeState {
     void CentreOnceFramed();
     // Set once the window manager's frame was known and the window centred with it.
     bool CentredWithFrame = false;
+    // ui/Presentation.cpp.
+    enum TShowParts : unsigned { ShowWholeFrame = 1, ShowSideViews = 2, ShowColour = 4 };
+    void AskToShow(unsigned Parts);
+    // Writes the colour into the swatch and the slider-edits.
+    void PutColorOnScreen();
+    unsigned PendingParts = 0;
+    // The overlays on the screen when the lower views were first marked.
+    TOverlays OverlaysShown;
+    double LastShown = -1e300;
+    // Input events the window system delivered to a window of the program, and the one whose
+    // changes were last shown at once: the rest of its changes are shown at once as well.
+    int64_t InputEvents = 0;
+    int64_t ShownAtOnceIn = -1;
+    QTimer ShowTimer;
     // interaction/Animation.cpp: the loop that turns the cube while Animating holds.
     void RunAnimation();
     bool AnimationLoopRuns = false;

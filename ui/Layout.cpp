@@ -71,6 +71,9 @@ void TFoCube::WMExitSizeMove() {
     if (firstLayout || device != boxBefore || Bmp.size() != pictureBefore) {
         Redraw();
         TakeCentroidOfMainCut();
+        // A new picture holds nothing yet: it is composed before any paint can show it.
+        if (Bmp.size() != pictureBefore)
+            ShowChanges();
     }
 }
 

@@ -80,7 +80,6 @@ void TFoCube::CalcSchnitteAndShowColor() {
         if (shown == SectionStep[i])
             continue;
         SectionStep[i] = shown;
-        MuSch[i]->ShowValue(shown);
         if (!Animating) {
             Cut[i] = StepToPos(shown);
             CutZ = Cut[2];
@@ -93,7 +92,7 @@ void TFoCube::CalcSchnitteAndShowColor() {
     SetMark(ColorMark, TPoint{BoxCentre.X + RoundToInt(p.x), BoxCentre.Y + RoundToInt(p.y)});
 }
 
-void TFoCube::ShowColor() {
+void TFoCube::PutColorOnScreen() {
     SwatchColor = CurRGB;
     BxAkt->update();
     for (int i = 0; i < 3; ++i) {

@@ -46,8 +46,6 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
     for (int i = 0; i < 3; ++i) {
         SectionStep[i] = State.SectionSteps[i];
         AngleStep[i] = State.AngleSteps[i];
-        MuSch[i]->ShowValue(SectionStep[i]);
-        MuCub[i]->ShowValue(AngleStep[i]);
     }
     Kipp = State.Kipp;
     Dreh = State.Dreh;

@@ -36,6 +36,8 @@ class RandomEvents : public WindowTest {
         Open();
         if (HasFatalFailure())
             return false;
+        // The display's pace, so that changes also wait for the next refresh.
+        Window->ShowClock = MonotonicSeconds;
         Violation.clear();
         Recent.clear();
         User.Begin(Window.get(), uint64_t(Seed));

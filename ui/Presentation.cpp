@@ -1,0 +1,77 @@
+// Showing the state. Handlers change the state record and mark what must be shown anew; one step
+// shows it. A change after a refresh period without any is shown at once, with all else the same
+// event changes; changes that follow within the period are shown together at the next refresh, so
+// that a pointer reporting a thousand moves a second costs no more pictures than the display
+// shows. While the window is not on the screen, only the picture waits.
+#include "platform/DisplayPace.h"
+#include "platform/PaintBox.h"
+#include "ui/FoCube.h"
+#include "ui/MultEdit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRect ToQRect(const TRect& r) {
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
+
+} // namespace
+
+void TFoCube::Redraw() {
+    FixedMark.reset();
+    ColorMark.reset();
+    AskToShow(ShowWholeFrame);
+}
+
+void TFoCube::RedrawSideViews(const TOverlays& Before) {
+    if (!(PendingParts & (ShowWholeFrame | ShowSideViews)))
+        OverlaysShown = Before;
+    // A mark stands on the picture under it: once any of that is new, the mark is gone.
+    for (const QRect& part : SideViewParts())
+        for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
+            const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
+            if (ToQRect(bounds).intersects(part)) {
+                UpdateBoxPart(bounds);
+                mark->reset();
+            }
+        }
+    AskToShow(ShowSideViews);
+}
+
+void TFoCube::ShowColor() {
+    AskToShow(ShowColour);
+}
+
+void TFoCube::AskToShow(unsigned Parts) {
+    PendingParts |= Parts;
+    if (ShowTimer.isActive())
+        return;
+    const double wait = LastShown + RefreshPeriod(*this) - ShowClock();
+    if (ShownAtOnceIn != InputEvents && !(wait <= 0)) {
+        ShowTimer.start(std::clamp(int(std::ceil(wait * 1000)), 1, 1000));
+        return;
+    }
+    ShownAtOnceIn = InputEvents;
+    ShowChanges();
+}
+
+void TFoCube::ShowChanges() {
+    ShowTimer.stop();
+    LastShown = ShowClock();
+    for (int i = 0; i < 3; ++i) {
+        MuSch[i]->ShowValue(SectionStep[i]);
+        MuCub[i]->ShowValue(AngleStep[i]);
+    }
+    if (PendingParts & ShowColour)
+        PutColorOnScreen();
+    PendingParts &= ~ShowColour;
+    if (!OnScreen(*this))
+        return;
+    if (PendingParts & ShowWholeFrame)
+        ComposeFrame();
+    else if (PendingParts & ShowSideViews)
+        ComposeSideViews(OverlaysShown);
+    PendingParts = 0;
+}
