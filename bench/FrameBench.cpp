@@ -1,7 +1,7 @@
 // The composition of a frame (five views, edges, labels) against memset of the picture's bytes, and
 // a whole frame as the user gets it (the composition and the paint of the whole box) against that
-// composition; the handling of a mouse move over the main view and one turn of the animation
-// against a whole frame.
+// composition; the handling of a mouse move over the main view, of a burst of moves within one
+// refresh and of one turn of the animation against a whole frame.
 #include "Baseline.h"
 #include "platform/DisplayPace.h"
 #include "platform/PaintBox.h"
@@ -10,6 +10,9 @@
 #include "ui/FoCube.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -99,8 +102,9 @@ void AgainstWholeFrame(benchmark::State& State, TFoCube& Window, int Width,
         State.counters["x_frame"] = times.Ratio();
 }
 
-// The pointer moves to and fro inside the main view with no colour fixed: the side views follow
-// it, and the colour under it is picked and shown.
+// The pointer moves to and fro inside the main view with no colour fixed, after a pause, so that
+// the move is shown at once: the side views follow it, and the colour under it is picked and
+// shown.
 void MouseMove(benchmark::State& State, int Width, int Height) {
     const auto window = WindowWithBox(Width, Height);
     if (!BoxAsAsked(State, *window, Width, Height))
@@ -116,7 +120,36 @@ void MouseMove(benchmark::State& State, int Width, int Height) {
             const TPoint p = points[next++ % 2];
             window->BxBigMouseMove(Qt::NoButton, p.X, p.Y);
         },
-        0.45);
+        Width >= 3840 ? 0.45 : 0.6);
+}
+
+// A burst of 16 moves over the main view within one refresh period, as a fast mouse reports them
+// to the window, and the refresh that shows them all.
+void MouseBurst(benchmark::State& State, int Width, int Height) {
+    const auto window = WindowWithBox(Width, Height);
+    if (!BoxAsAsked(State, *window, Width, Height))
+        return;
+    // The clock stands still: every move comes within the period of the refresh before it.
+    window->ShowClock = [] { return 0.0; };
+    window->ShowChanges();
+    QWindow* const handle = window->windowHandle();
+    const QPoint box = window->BxBig->mapTo(window.get(), QPoint());
+    const int reach = int(window->SphereRadius / 3);
+    int next = 0;
+    AgainstWholeFrame(
+        State, *window, Width,
+        [&] {
+            window->Fixed = false;
+            for (int i = 0; i < 16; ++i, ++next) {
+                const QPointF p(box.x() + window->BoxCentre.X + reach * std::sin(next * 0.7),
+                                box.y() + window->BoxCentre.Y + reach * std::cos(next * 1.1));
+                QMouseEvent move(QEvent::MouseMove, p, p, handle->mapToGlobal(p), Qt::NoButton,
+                                 Qt::NoButton, {});
+                QCoreApplication::sendEvent(handle, &move);
+            }
+            window->ShowChanges();
+        },
+        0.7);
 }
 
 // One turn of the animation's loop: the steps, the transform, the frame and the four slider
@@ -135,6 +168,7 @@ const struct {
 } Benches[] = {{"DrawAll", DrawAll},
                {"WholeFrame", WholeFrameBench},
                {"MouseMove", MouseMove},
+               {"MouseBurst", MouseBurst},
                {"AnimationTurn", AnimationTurn}};
 
 const bool Registered = [] {
