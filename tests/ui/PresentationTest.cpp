@@ -210,3 +210,29 @@ TEST_F(PresentationTest, ABurstEndsAsTheSameEventsShownOneByOne) {
     EXPECT_EQ(Shown(), oneByOne);
     EXPECT_EQ(BoxOnScreen(), screenOneByOne);
 }
+
+// A screen reader can change a value while the window is minimised: the values follow at once,
+// the picture is composed when the window is on the screen again.
+TEST_F(PresentationTest, WhileMinimisedOnlyThePictureWaits) {
+    Window->showMinimized();
+    Settle();
+    ASSERT_TRUE(Window->isMinimized());
+    const int64_t composed = Window->FramesComposed;
+    Window->MuRGB[0]->SetValue(40);
+    Settle();
+    EXPECT_EQ(Window->FramesComposed, composed) << "nothing composed for nobody";
+    EXPECT_EQ(Window->SwatchColor, Window->CurRGB);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Window->MuSch[i]->Value(), Window->SectionStep[i]) << i;
+
+    Window->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Settle();
+    EXPECT_EQ(Window->FramesComposed, composed + 1);
+    const QImage shown = BoxOnScreen();
+    const QImage before = Window->Bmp.copy();
+    Window->DrawAll();
+    EXPECT_EQ(Window->Bmp, before) << "the picture composed on the way back is the state's";
+    for (const QPoint p : {QPoint(Window->CentreLL.X, Window->CentreLL.Y), InBox(3, 4)})
+        EXPECT_EQ(ColorOf(shown, p.x(), p.y()), PictureColor(p.x(), p.y()));
+}
