@@ -5,9 +5,11 @@
 // The accumulators are linear in the pixel: pixel i of a span shows Acc + i * Step, in 32-bit
 // arithmetic that wraps around exactly as the portable loop's additions do. So every output byte
 // gets a 32-bit lane of its own: four vectors Q[0..3] cover the W bytes of a window, lane d of
-// Q[e] holding the accumulator of the window's byte 4d + e, and one blend of the four puts byte 2
-// of every lane into memory order. Three windows make W pixels, after which every lane has moved
-// on by W pixels: one addition per vector. The kernel files include nothing but declarations, this
+// Q[e] holding the accumulator of the window's byte 4d + e, and the blends of the four put byte 2
+// of every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps
+// the bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three
+// windows make W pixels, after which every lane has moved on by W pixels: one addition per
+// vector. The kernel files include nothing but declarations, this
 // header and the intrinsics, so that no inline function of the library is compiled for a wider
 // instruction set there.
 #pragma once
@@ -99,7 +101,8 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
 #pragma GCC unroll 4
         for (int e = 0; e < 4; ++e) {
             const V p = Ops::Add(pixel, Ops::Load(Lane.Pixel[R + e]));
-            Q[e] = Ops::Add(A[(R + e) % 3], Ops::Mul(p, S[(R + e) % 3]));
+            const V q = Ops::Add(A[(R + e) % 3], Ops::Mul(p, S[(R + e) % 3]));
+            Q[e] = e % 2 ? Ops::template ShiftLeft<8>(q) : q;
         }
     }
 
@@ -110,7 +113,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
 
     static void Store(uint8_t* At, const V (&Q)[4]) {
         if constexpr (Shades)
-            Ops::Store(At, Ops::Byte2OfLanes(Q[0], Q[1], Q[2], Q[3]));
+            Ops::Store(At, Ops::BytesOfLanes(Q[0], Q[1], Q[2], Q[3]));
         else
             Ops::Store(At, Q[0]);
     }
@@ -151,13 +154,16 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     // Every lane W pixels on.
     void NextBlock(V (&Q)[3][4]) const {
         constexpr int LogW = W == 16 ? 4 : W == 32 ? 5 : 6;
-        const V inc[3] = {Ops::template ShiftLeft<LogW>(S[0]), Ops::template ShiftLeft<LogW>(S[1]),
-                          Ops::template ShiftLeft<LogW>(S[2])};
+        const V inc[2][3] = {
+            {Ops::template ShiftLeft<LogW>(S[0]), Ops::template ShiftLeft<LogW>(S[1]),
+             Ops::template ShiftLeft<LogW>(S[2])},
+            {Ops::template ShiftLeft<LogW + 8>(S[0]), Ops::template ShiftLeft<LogW + 8>(S[1]),
+             Ops::template ShiftLeft<LogW + 8>(S[2])}};
 #pragma GCC unroll 3
         for (int j = 0; j < 3; ++j)
 #pragma GCC unroll 4
             for (int e = 0; e < 4; ++e)
-                Q[j][e] = Ops::Add(Q[j][e], inc[(j * W + e) % 3]);
+                Q[j][e] = Ops::Add(Q[j][e], inc[e % 2][(j * W + e) % 3]);
     }
 
     // The fewer than W pixels from Pixel on. The last window that is not whole is replaced by
