@@ -9,9 +9,8 @@
 // of every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps
 // the bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three
 // windows make W pixels, after which every lane has moved on by W pixels: one addition per
-// vector. The kernel files include nothing but declarations, this
-// header and the intrinsics, so that no inline function of the library is compiled for a wider
-// instruction set there.
+// vector. The kernel files include nothing but declarations, this header and the intrinsics, so
+// that no inline function of the library is compiled for a wider instruction set there.
 #pragma once
 
 #include "render/PortableKernels.h"
