@@ -46,6 +46,9 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     static constexpr bool Shades = Work == TSpanWork::Shade;
     static_assert(W == 16 || W == 32 || W == 64);
     alignas(64) static constexpr TSpanLanes<Lanes> Lane = MakeSpanLanes<Lanes>();
+    // Aligned blocks take a head of up to three windows first; below this length it costs more
+    // than the stores across cache lines that it saves.
+    static constexpr int32_t AlignFrom = 8 * W;
 
   public:
     static void Write(uint8_t* First, int32_t Count, const uint32_t Acc[3],
@@ -61,7 +64,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
         }
         const TShadedSpan span(Acc, Step);
         uint32_t pixel = 0;
-        if (Count >= 2 * W) {
+        if (Count >= AlignFrom) {
             // The blocks start at the first pixel whose bytes begin on a vector boundary; the
             // windows before it are written whole and overlap the first block with equal bytes.
             const uint32_t head = uint32_t((0 - uintptr_t(First)) * InverseOf3) & (W - 1);
