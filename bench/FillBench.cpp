@@ -16,7 +16,9 @@ namespace {
 const int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
 
 // The most the figures of a kernel level may be; levels without a line have figures only. AVX2 is
-// what most desktop CPUs run, AVX-512 what the fastest do.
+// what most desktop CPUs run, AVX-512 what the fastest do. At 3840 x 2160, AVX2's stores alone
+// (the yardstick "stores only") took 1.55 to 1.8 times memset on an AMD EPYC: its goal for whole
+// rows there is that with a margin.
 struct TFillGoals {
     TSimdLevel Level;
     double Rows[std::size(Sizes)]; // FillRows, by size
@@ -24,7 +26,7 @@ struct TFillGoals {
     double SpanNs, SpanMemset;     // ShortSpans
 };
 const TFillGoals FillGoals[] = {
-    {TSimdLevel::Avx2, {1.5, 1.3}, 2.0, 3.0, 10, 3},
+    {TSimdLevel::Avx2, {1.5, 2.0}, 2.0, 3.0, 10, 3},
     {TSimdLevel::Avx512, {1.1, 1.1}, 2.0, 3.0, 10, 3},
 };
 
