@@ -48,8 +48,8 @@ class TGoalReporter : public benchmark::ConsoleReporter {
     void Finalize() override {
         std::ostream& out = GetOutputStream();
         int met = 0;
-        out << "\nGoals on " << CpuModel() << ", kernels " << FastestPixelKernels().Name
-            << " (figures from this run):\n";
+        out << "\nGoals on " << CpuModel() << ", where the program picks the kernels "
+            << FastestPixelKernels().Name << " (figures from this run):\n";
         for (const Goal& goal : Goals) {
             const bool ok = goal.Value <= goal.Most;
             met += ok;

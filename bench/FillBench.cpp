@@ -15,6 +15,35 @@ namespace {
 
 const int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
 
+// The most the figures of a kernel level may be; levels without a line have figures only. AVX2 is
+// what most desktop CPUs run, AVX-512 what the fastest do. At 3840 x 2160, AVX2's stores alone
+// (the yardstick "stores only") took 1.55 to 1.8 times memset on an AMD EPYC: its goal for whole
+// rows there is that with a margin.
+struct TFillGoals {
+    TSimdLevel Level;
+    double Rows[std::size(Sizes)]; // FillRows, by size
+    double MainSection, Faces;     // FillMainSection and FillFaces, at either size
+    double SpanNs, SpanMemset;     // ShortSpans
+};
+const TFillGoals FillGoals[] = {
+    {TSimdLevel::Avx2, {1.5, 2.0}, 2.0, 3.0, 10, 3},
+    {TSimdLevel::Avx512, {1.1, 1.1}, 2.0, 3.0, 10, 3},
+};
+
+const TFillGoals* GoalsOf(const TPixelKernels& Kernels) {
+    for (const TFillGoals& goals : FillGoals)
+        if (goals.Level == Kernels.Level)
+            return &goals;
+    return nullptr;
+}
+
+// The kernels and, for the yardsticks, no goals: the same level with only its stores, or with no
+// pixels at all.
+struct TFillKernels {
+    TPixelKernels Kernels;
+    const TFillGoals* Goals;
+};
+
 // A stretch of bytes of the picture.
 struct TRun {
     size_t Offset, Bytes;
@@ -99,45 +128,48 @@ void AgainstMemset(benchmark::State& State, Scene& S, const std::function<void()
 }
 
 // Whole rows: one trapezoid over the whole picture, every row a span of its full width.
-void FillRows(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
+void FillRows(benchmark::State& State, int Size, TFillKernels With) {
+    const int Width = Sizes[Size][0], Height = Sizes[Size][1];
     Scene s(Width, Height);
     const TMatrix M = MakeMatrix({255.0 / Width, 0, -128}, {0, 255.0 / Height, -128},
                                  {100.0 / Width, 100.0 / Height, -100});
     const double right = Width - 1, bottom = Height - 1;
-    const double goal = IsDispatched(Kernels) ? 1.1 : 0;
-    const auto fill = [&](const TPixelKernels& With) {
-        return [&, With] {
+    const auto fill = [&](const TPixelKernels& Kernels) {
+        return [&, Kernels] {
             FillTrapezoid(s.Picture(), {0, 0}, {0, 0, 1}, {right, 0, 1}, {0, bottom, 1},
-                          {right, bottom, 1}, M, With.WriteSpan, With.SetUpRows);
+                          {right, bottom, 1}, M, Kernels.WriteSpan, Kernels.SetUpRows);
         };
     };
-    AgainstMemset(State, s, fill(Kernels), s.WrittenRuns(fill(UsablePixelKernels().front())), goal);
+    AgainstMemset(State, s, fill(With.Kernels), s.WrittenRuns(fill(UsablePixelKernels().front())),
+                  With.Goals ? With.Goals->Rows[Size] : 0);
 }
 
 // Polygons of a frame.
-void FillPolygons(benchmark::State& State, int Width, int Height, TPixelKernels Kernels,
+void FillPolygons(benchmark::State& State, int Size, const TPixelKernels& With,
                   void (Scene::*Fill)(const TPixelKernels&), double Goal) {
-    Scene s(Width, Height);
-    const auto fill = [&](const TPixelKernels& With) { return [&, With] { (s.*Fill)(With); }; };
-    AgainstMemset(State, s, fill(Kernels), s.WrittenRuns(fill(UsablePixelKernels().front())),
-                  IsDispatched(Kernels) ? Goal : 0);
+    Scene s(Sizes[Size][0], Sizes[Size][1]);
+    const auto fill = [&](const TPixelKernels& Kernels) {
+        return [&, Kernels] { (s.*Fill)(Kernels); };
+    };
+    AgainstMemset(State, s, fill(With), s.WrittenRuns(fill(UsablePixelKernels().front())), Goal);
 }
 
-void FillMainSection(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
-    FillPolygons(State, Width, Height, Kernels, &Scene::FillMainSection, 2.0);
+void FillMainSection(benchmark::State& State, int Size, TFillKernels With) {
+    FillPolygons(State, Size, With.Kernels, &Scene::FillMainSection,
+                 With.Goals ? With.Goals->MainSection : 0);
 }
 
-void FillFaces(benchmark::State& State, int Width, int Height, TPixelKernels Kernels) {
-    FillPolygons(State, Width, Height, Kernels, &Scene::FillFaces, 3.0);
+void FillFaces(benchmark::State& State, int Size, TFillKernels With) {
+    FillPolygons(State, Size, With.Kernels, &Scene::FillFaces, With.Goals ? With.Goals->Faces : 0);
 }
 
-// A span writer that writes nothing: the fill's arithmetic per row alone (with the fastest set-up
-// of the rows), the floor under the polygon figures whatever the span writer.
+// A span writer that writes nothing: the fill's arithmetic per row alone, the floor under the
+// polygon figures whatever the span writer.
 void NoPixels(uint8_t*, int32_t, const uint32_t*, const uint32_t*) {}
 
 // Spans of 0 to 64 pixels at random places of a picture's rows, with random colours, against a
 // memset of each span's bytes.
-void ShortSpans(benchmark::State& State, TPixelKernels Kernels) {
+void ShortSpans(benchmark::State& State, TFillKernels With) {
     struct Span {
         uint8_t* First;
         int32_t Count;
@@ -163,7 +195,7 @@ void ShortSpans(benchmark::State& State, TPixelKernels Kernels) {
         State,
         [&] {
             for (const Span& s : spans)
-                Kernels.WriteSpan(s.First, s.Count, s.Acc, s.Step);
+                With.Kernels.WriteSpan(s.First, s.Count, s.Acc, s.Step);
         },
         [&] {
             ++value;
@@ -171,9 +203,9 @@ void ShortSpans(benchmark::State& State, TPixelKernels Kernels) {
                 std::memset(s.First, value, 3 * size_t(s.Count));
         });
     const double perSpan = times.Work / rows * 1e9;
-    if (IsDispatched(Kernels)) {
-        SetGoal(State, "ns_per_span", perSpan, 10);
-        SetGoal(State, "x_memset", times.Ratio(), 3);
+    if (With.Goals) {
+        SetGoal(State, "ns_per_span", perSpan, With.Goals->SpanNs);
+        SetGoal(State, "x_memset", times.Ratio(), With.Goals->SpanMemset);
     } else {
         State.counters["ns_per_span"] = perSpan;
         State.counters["x_memset"] = times.Ratio();
@@ -182,25 +214,43 @@ void ShortSpans(benchmark::State& State, TPixelKernels Kernels) {
 
 const struct {
     std::string Name;
-    void (*Run)(benchmark::State&, int, int, TPixelKernels);
+    void (*Run)(benchmark::State&, int, TFillKernels);
 } Framed[] = {
     {"FillRows", FillRows}, {"FillMainSection", FillMainSection}, {"FillFaces", FillFaces}};
 
+// Every level with its goals and, for the vector levels, two yardsticks in the same run: the
+// level's stores alone ("stores only": the same stores, with the set-up of the rows, and no
+// arithmetic per pixel) and the set-up of the rows alone ("rows only").
 const bool Registered = [] {
-    const TPixelKernels rowsOnly{TSimdLevel::Portable, "rows only", NoPixels, nullptr,
-                                 FastestPixelKernels().SetUpRows};
-    for (const auto& size : Sizes) {
-        const std::string name = "/" + SizeName(size[0], size[1]) + "/";
-        for (const TPixelKernels& kernels : UsablePixelKernels())
+    for (int size = 0; size < int(std::size(Sizes)); ++size) {
+        const std::string name = "/" + SizeName(Sizes[size][0], Sizes[size][1]) + "/";
+        for (const TPixelKernels& kernels : UsablePixelKernels()) {
             for (const auto& bench : Framed)
-                RegisterTimedInTurn(bench.Name + name + kernels.Name, bench.Run, size[0], size[1],
-                                    kernels);
-        for (const auto& bench : {Framed[1], Framed[2]})
-            RegisterTimedInTurn(bench.Name + name + rowsOnly.Name, bench.Run, size[0], size[1],
-                                rowsOnly);
+                RegisterTimedInTurn(bench.Name + name + kernels.Name, bench.Run, size,
+                                    TFillKernels{kernels, GoalsOf(kernels)});
+            if (kernels.Level == TSimdLevel::Portable)
+                continue;
+            TPixelKernels storesOnly = kernels, rowsOnly = kernels;
+            storesOnly.WriteSpan = kernels.StoreSpan;
+            rowsOnly.WriteSpan = NoPixels;
+            for (const auto& bench : Framed)
+                RegisterTimedInTurn(bench.Name + name + kernels.Name + " stores only", bench.Run,
+                                    size, TFillKernels{storesOnly, nullptr});
+            for (const auto& bench : {Framed[1], Framed[2]})
+                RegisterTimedInTurn(bench.Name + name + kernels.Name + " rows only", bench.Run,
+                                    size, TFillKernels{rowsOnly, nullptr});
+        }
     }
-    for (const TPixelKernels& kernels : UsablePixelKernels())
-        RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name, ShortSpans, kernels);
+    for (const TPixelKernels& kernels : UsablePixelKernels()) {
+        RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name, ShortSpans,
+                            TFillKernels{kernels, GoalsOf(kernels)});
+        if (kernels.Level == TSimdLevel::Portable)
+            continue;
+        TPixelKernels storesOnly = kernels;
+        storesOnly.WriteSpan = kernels.StoreSpan;
+        RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name + " stores only", ShortSpans,
+                            TFillKernels{storesOnly, nullptr});
+    }
     return true;
 }();
 

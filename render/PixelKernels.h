@@ -24,6 +24,8 @@ struct TPixelKernels {
     TSimdLevel Level;
     const char* Name;
     TSpanWriter WriteSpan;
+    // The same stores as WriteSpan, of bytes that take no arithmetic: for the benchmarks' floor.
+    TSpanWriter StoreSpan;
     TRowConverter ConvertRow;
     TRowSetUp SetUpRows;
 };

@@ -39,6 +39,16 @@ void WriteSpanPortable(uint8_t* First, int32_t Count, const uint32_t Acc[3],
     }
 }
 
+void StoreSpanPortable(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t*) {
+    // Three different bytes: a loop of one byte would become a memset.
+    const uint8_t blue = uint8_t(Acc[2]), green = uint8_t(Acc[1]), red = uint8_t(Acc[0]);
+    for (uint8_t* p = First; Count > 0; --Count, p += 3) {
+        p[0] = blue;
+        p[1] = green;
+        p[2] = red;
+    }
+}
+
 void ConvertRowPortable(const uint8_t* Source, uint32_t* Target, int32_t Count) {
     for (int32_t x = 0; x < Count; ++x, Source += 3)
         Target[x] = 0xFF000000u | uint32_t(Source[2]) << 16 | uint32_t(Source[1]) << 8 | Source[0];

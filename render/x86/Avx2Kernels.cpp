@@ -21,12 +21,12 @@ struct Avx2 {
     static V Add(V a, V b) { return _mm256_add_epi32(a, b); }
     static V Mul(V a, V b) { return _mm256_mullo_epi32(a, b); }
     template <int N> static V ShiftLeft(V a) { return _mm256_slli_epi32(a, N); }
-    static V Byte2OfLanes(V q0, V q1, V q2, V q3) {
-        const V low = _mm256_blendv_epi8(_mm256_srli_epi32(q0, 16), _mm256_srli_epi32(q1, 8),
-                                         _mm256_set1_epi32(0x0000FF00));
-        const V high =
-            _mm256_blendv_epi8(q2, _mm256_slli_epi32(q3, 8), _mm256_set1_epi32(int(0xFF000000)));
-        return _mm256_blend_epi16(low, high, 0xAA);
+    // Byte 2 of q0 and q2 and byte 3 of q1 and q3 (which hold their accumulators times 256), in
+    // this order, make the four bytes of every lane.
+    static V BytesOfLanes(V q0, V q1, V q2, V q3) {
+        const V high = _mm256_set1_epi32(int(0xFF000000));
+        const V low = _mm256_srli_epi32(_mm256_blendv_epi8(q0, q1, high), 16);
+        return _mm256_blend_epi16(low, _mm256_blendv_epi8(q2, q3, high), 0xAA);
     }
     static void Store(uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<V*>(p), v); }
 };
@@ -35,6 +35,10 @@ struct Avx2 {
 
 void WriteSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
     TShadedSpan<Avx2>::Write(First, Count, Acc, Step);
+}
+
+void StoreSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
+    TShadedSpan<Avx2, TSpanWork::StoreOnly>::Write(First, Count, Acc, Step);
 }
 
 void ConvertRowAvx2(const uint8_t* Source, uint32_t* Target, int32_t Count) {

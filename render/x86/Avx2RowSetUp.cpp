@@ -36,10 +36,18 @@ struct Avx2Rows {
     }
     // V where M holds, 0 elsewhere.
     static D Keep(Mask M, D V) { return _mm256_and_pd(M, V); }
-    static D KeepOrdered(D V) { return Keep(_mm256_cmp_pd(V, V, _CMP_ORD_Q), V); }
 
     // Whole numbers in the int32 range.
     static I ToInt32(D V) { return _mm256_cvttpd_epi32(V); }
+    // Rounded in the current rounding mode; INT32_MIN out of range.
+    static I ToNearestInt32(D V) { return _mm256_cvtpd_epi32(V); }
+    static I IntMax() { return _mm_set1_epi32(INT32_MAX); }
+    static I MinInt(I A, I B) { return _mm_min_epi32(A, B); }
+    // The lanes above INT32_MIN, as a mask of the rows.
+    static Mask AboveIntMin(I V) {
+        const __m128i low = _mm_cmpeq_epi32(V, _mm_set1_epi32(INT32_MIN));
+        return _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_xor_si128(low, _mm_set1_epi32(-1))));
+    }
     // Whole numbers from 0 to 2^32 - 1, as the bits of a uint32.
     static I ToLow32(D V) {
         const D high = _mm256_cmp_pd(V, Set(2147483648.0), _CMP_GE_OQ);

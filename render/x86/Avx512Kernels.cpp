@@ -70,24 +70,26 @@ QUAXEL_INLINE void StoreFirst(uint8_t* At, uint32_t Bytes, __m512i V) {
 // Spans from this length on are written with aligned stores after a head.
 constexpr int32_t AlignFrom = 128;
 
-// Up to 64 pixels (Bytes of them), with as few takes as they need.
+// Up to 64 pixels (Bytes of them), with as few takes as they need; with StoreOnly, the same
+// stores of the planes' first vector.
+template <TSpanWork Work>
 QUAXEL_INLINE void WritePart(TChannelPlanes& P, uint8_t* At, uint32_t Bytes) {
-    const __m512i t0 = Take(P);
-    const __m512i t1 = Bytes > 48 ? Take(P) : t0;
-    StoreFirst(At, Bytes, Joined(t0, t1, 0));
+    constexpr bool shades = Work == TSpanWork::Shade;
+    const __m512i t0 = shades ? Take(P) : P.Red;
+    const __m512i t1 = shades && Bytes > 48 ? Take(P) : t0;
+    StoreFirst(At, Bytes, shades ? Joined(t0, t1, 0) : t0);
     if (Bytes <= 64)
         return;
-    const __m512i t2 = Bytes > 96 ? Take(P) : t1;
-    StoreFirst(At + 64, Bytes - 64, Joined(t1, t2, 5));
+    const __m512i t2 = shades && Bytes > 96 ? Take(P) : t1;
+    StoreFirst(At + 64, Bytes - 64, shades ? Joined(t1, t2, 5) : t0);
     if (Bytes <= 128)
         return;
-    const __m512i t3 = Bytes > 144 ? Take(P) : t2;
-    StoreFirst(At + 128, Bytes - 128, Joined(t2, t3, 10));
+    const __m512i t3 = shades && Bytes > 144 ? Take(P) : t2;
+    StoreFirst(At + 128, Bytes - 128, shades ? Joined(t2, t3, 10) : t0);
 }
 
-} // namespace
-
-void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
+template <TSpanWork Work>
+void WriteSpan(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
     if (Count <= 0)
         return;
     uint32_t pixel = 0;
@@ -97,16 +99,26 @@ void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const
         pixel = uint32_t((0 - uintptr_t(First)) * 43) & 63;
         if (pixel > 0) {
             TChannelPlanes head = StartPlanes(Acc, Step);
-            WritePart(head, First, 3 * pixel);
+            WritePart<Work>(head, First, 3 * pixel);
         }
     }
     const uint32_t start[3] = {Acc[0] + pixel * Step[0], Acc[1] + pixel * Step[1],
                                Acc[2] + pixel * Step[2]};
     TChannelPlanes planes = StartPlanes(start, Step);
     for (; uint32_t(Count) - pixel >= 64; pixel += 64)
-        WritePart(planes, First + 3 * size_t(pixel), 192);
+        WritePart<Work>(planes, First + 3 * size_t(pixel), 192);
     if (uint32_t(Count) > pixel)
-        WritePart(planes, First + 3 * size_t(pixel), 3 * (uint32_t(Count) - pixel));
+        WritePart<Work>(planes, First + 3 * size_t(pixel), 3 * (uint32_t(Count) - pixel));
+}
+
+} // namespace
+
+void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
+    WriteSpan<TSpanWork::Shade>(First, Count, Acc, Step);
+}
+
+void StoreSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
+    WriteSpan<TSpanWork::StoreOnly>(First, Count, Acc, Step);
 }
 
 void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count) {

@@ -35,10 +35,17 @@ struct Avx512Rows {
     static bool AllOf(Mask Where, Mask Holds) { return (Where & ~Holds) == 0; }
     // V where M holds, 0 elsewhere.
     static D Keep(Mask M, D V) { return _mm512_maskz_mov_pd(M, V); }
-    static D KeepOrdered(D V) { return Keep(_mm512_cmp_pd_mask(V, V, _CMP_ORD_Q), V); }
 
     // Whole numbers in the int32 range.
     static I ToInt32(D V) { return _mm512_cvttpd_epi32(V); }
+    // Rounded in the current rounding mode; INT32_MIN out of range.
+    static I ToNearestInt32(D V) { return _mm512_cvtpd_epi32(V); }
+    static I IntMax() { return _mm256_set1_epi32(INT32_MAX); }
+    static I MinInt(I A, I B) { return _mm256_min_epi32(A, B); }
+    // The lanes above INT32_MIN, as a mask of the rows.
+    static Mask AboveIntMin(I V) {
+        return _mm256_cmpgt_epi32_mask(V, _mm256_set1_epi32(INT32_MIN));
+    }
     // Whole numbers from 0 to 2^32 - 1, as the bits of a uint32.
     static I ToLow32(D V) { return _mm512_cvttpd_epu32(V); }
     static I AddInt(I A, I B) { return _mm256_add_epi32(A, B); }

@@ -29,16 +29,13 @@ template <class Ops> struct TRowLanes {
   private:
     static D Set(double V) { return Ops::Set(V); }
 
-    // Round into a 32-bit integer as RoundToInt does: saturated, NaN to 0.
-    static typename Ops::I FixedPoint(D V) {
-        const D r = Ops::Round(V);
-        const D clamped =
-            Ops::Min(Set(2147483647.0), Ops::Max(Set(-2147483648.0), Ops::KeepOrdered(r)));
-        return Ops::ToInt32(clamped);
-    }
+    // Round into a 32-bit integer as RoundToInt does, where V is in range; elsewhere (and for
+    // NaN) the lane holds INT32_MIN, which the chunk then leaves to the reference.
+    static typename Ops::I FixedPoint(D V) { return Ops::ToNearestInt32(V); }
 
     // Lanes rows (the first Rows of them count) from view row Y on; false, with nothing changed,
-    // where a row skips so many pixels that only the reference's remainder gives their low bits.
+    // where a row skips so many pixels that only the reference's remainder gives their low bits,
+    // or where a start or a step may lie outside the 32-bit range (which bad input alone gives).
     static bool Chunk(const TTrapezoidRows& T, double Y, int32_t Rows, double& W, TRowSpan* Out) {
         const D y = Ops::Add(Set(Y), Ops::Iota());
         const auto live = Ops::Less(Ops::Iota(), Set(Rows));
@@ -61,26 +58,33 @@ template <class Ops> struct TRowLanes {
             alignas(64) double left[Lanes], right[Lanes];
             Ops::Store(left, xl);
             Ops::Store(right, xr);
+            double carried = W;
             for (int i = 0; i < Lanes; ++i)
-                W = widths[i] = left[i] < right[i] ? widths[i] : W;
+                carried = widths[i] = left[i] < right[i] ? widths[i] : carried;
             w = Ops::Load(widths);
         }
-        W = widths[Rows - 1];
 
         typename Ops::I fields[8];
         fields[0] = Ops::ToInt32(Ops::Sub(xs, Set(T.FirstColumn)));
         fields[1] = Ops::ToInt32(Ops::Keep(drawn, Ops::Add(Ops::Sub(xe, xs), Set(1))));
         const auto skip = Ops::ToLow32(skipped);
+        typename Ops::I starts[3], least = Ops::IntMax();
         // Unrolled, the fields stay in registers on their way to the stores.
 #pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
             const auto step =
                 FixedPoint(Ops::Mul(Ops::Add(Ops::Mul(t, Set(T.F[ch])), Set(T.E[ch])), w));
+            starts[ch] = FixedPoint(Ops::Add(Ops::Mul(t, Set(T.H[ch])), Set(T.G[ch])));
+            least = Ops::MinInt(least, Ops::MinInt(step, starts[ch]));
             fields[5 + ch] = step;
-            fields[2 + ch] =
-                Ops::AddInt(FixedPoint(Ops::Add(Ops::Mul(t, Set(T.H[ch])), Set(T.G[ch]))),
-                            Ops::MulInt(skip, step));
         }
+        // Rows that write nothing may hold anything.
+        if (!Ops::AllOf(Ops::And(live, drawn), Ops::AboveIntMin(least)))
+            return false;
+#pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch)
+            fields[2 + ch] = Ops::AddInt(starts[ch], Ops::MulInt(skip, fields[5 + ch]));
+        W = widths[Rows - 1];
         Ops::StoreSpans(fields, Out);
         return true;
     }

@@ -5,14 +5,16 @@
 // The accumulators are linear in the pixel: pixel i of a span shows Acc + i * Step, in 32-bit
 // arithmetic that wraps around exactly as the portable loop's additions do. So every output byte
 // gets a 32-bit lane of its own: four vectors Q[0..3] cover the W bytes of a window, lane d of
-// Q[e] holding the accumulator of the window's byte 4d + e, and one blend of the four puts byte 2
-// of every lane into memory order. Three windows make W pixels, after which every lane has moved
-// on by W pixels: one addition per vector. The kernel files include nothing but declarations, this
-// header and the intrinsics, so that no inline function of the library is compiled for a wider
-// instruction set there.
+// Q[e] holding the accumulator of the window's byte 4d + e, and the blends of the four put byte 2
+// of every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps
+// the bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three
+// windows make W pixels, after which every lane has moved on by W pixels: one addition per
+// vector. The kernel files include nothing but declarations, this header and the intrinsics, so
+// that no inline function of the library is compiled for a wider instruction set there.
 #pragma once
 
 #include "render/PortableKernels.h"
+#include "render/x86/X86Kernels.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,14 +37,18 @@ template <int Lanes> constexpr TSpanLanes<Lanes> MakeSpanLanes() {
     return lanes;
 }
 
-template <class Ops> class TShadedSpan {
+template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     using V = typename Ops::V;
     static constexpr int W = Ops::Bytes;
     static constexpr int Lanes = W / 4;
     // 3 * 43 = 129 is 1 modulo every vector width: it turns a byte offset into pixels.
     static constexpr uintptr_t InverseOf3 = 43;
+    static constexpr bool Shades = Work == TSpanWork::Shade;
     static_assert(W == 16 || W == 32 || W == 64);
     alignas(64) static constexpr TSpanLanes<Lanes> Lane = MakeSpanLanes<Lanes>();
+    // Aligned blocks take a head of up to three windows first; below this length it costs more
+    // than the stores across cache lines that it saves.
+    static constexpr int32_t AlignFrom = 8 * W;
 
   public:
     static void Write(uint8_t* First, int32_t Count, const uint32_t Acc[3],
@@ -50,12 +56,15 @@ template <class Ops> class TShadedSpan {
         if (Count <= 0)
             return;
         if (3 * int64_t(Count) < W) {
-            WriteSpanPortable(First, Count, Acc, Step);
+            if constexpr (Shades)
+                WriteSpanPortable(First, Count, Acc, Step);
+            else
+                StoreSpanPortable(First, Count, Acc, Step);
             return;
         }
         const TShadedSpan span(Acc, Step);
         uint32_t pixel = 0;
-        if (Count >= 2 * W) {
+        if (Count >= AlignFrom) {
             // The blocks start at the first pixel whose bytes begin on a vector boundary; the
             // windows before it are written whole and overlap the first block with equal bytes.
             const uint32_t head = uint32_t((0 - uintptr_t(First)) * InverseOf3) & (W - 1);
@@ -71,6 +80,10 @@ template <class Ops> class TShadedSpan {
     V A[3], S[3]; // Acc and Step spread by the lane patterns
 
     TShadedSpan(const uint32_t Acc[3], const uint32_t Step[3]) {
+        if constexpr (!Shades) {
+            A[0] = Ops::Broadcast(Acc[0]);
+            return;
+        }
         const auto acc = Ops::FirstThree(Acc), step = Ops::FirstThree(Step);
         A[0] = Ops::template Spread<0>(acc, Lane.Channel[0]);
         A[1] = Ops::template Spread<1>(acc, Lane.Channel[1]);
@@ -82,11 +95,16 @@ template <class Ops> class TShadedSpan {
 
     // The window that begins at byte 3 * Pixel + R of the span.
     template <int R> void At(uint32_t Pixel, V (&Q)[4]) const {
+        if constexpr (!Shades) {
+            Q[0] = A[0];
+            return;
+        }
         const V pixel = Ops::Broadcast(Pixel);
 #pragma GCC unroll 4
         for (int e = 0; e < 4; ++e) {
             const V p = Ops::Add(pixel, Ops::Load(Lane.Pixel[R + e]));
-            Q[e] = Ops::Add(A[(R + e) % 3], Ops::Mul(p, S[(R + e) % 3]));
+            const V q = Ops::Add(A[(R + e) % 3], Ops::Mul(p, S[(R + e) % 3]));
+            Q[e] = e % 2 ? Ops::template ShiftLeft<8>(q) : q;
         }
     }
 
@@ -96,7 +114,10 @@ template <class Ops> class TShadedSpan {
     }
 
     static void Store(uint8_t* At, const V (&Q)[4]) {
-        Ops::Store(At, Ops::Byte2OfLanes(Q[0], Q[1], Q[2], Q[3]));
+        if constexpr (Shades)
+            Ops::Store(At, Ops::BytesOfLanes(Q[0], Q[1], Q[2], Q[3]));
+        else
+            Ops::Store(At, Q[0]);
     }
 
     void WriteHead(uint8_t* First, uint32_t Bytes) const {
@@ -121,21 +142,30 @@ template <class Ops> class TShadedSpan {
         Window<0>(Pixel, Q[0]);
         Window<1>(Pixel, Q[1]);
         Window<2>(Pixel, Q[2]);
-        constexpr int LogW = W == 16 ? 4 : W == 32 ? 5 : 6;
-        const V inc[3] = {Ops::template ShiftLeft<LogW>(S[0]), Ops::template ShiftLeft<LogW>(S[1]),
-                          Ops::template ShiftLeft<LogW>(S[2])};
         for (; Count - Pixel >= uint32_t(W); Pixel += W) {
             uint8_t* at = First + 3 * size_t(Pixel);
             Store(at, Q[0]);
             Store(at + W, Q[1]);
             Store(at + 2 * W, Q[2]);
-#pragma GCC unroll 3
-            for (int j = 0; j < 3; ++j)
-#pragma GCC unroll 4
-                for (int e = 0; e < 4; ++e)
-                    Q[j][e] = Ops::Add(Q[j][e], inc[(j * W + e) % 3]);
+            if constexpr (Shades)
+                NextBlock(Q);
         }
         return Pixel;
+    }
+
+    // Every lane W pixels on.
+    void NextBlock(V (&Q)[3][4]) const {
+        constexpr int LogW = W == 16 ? 4 : W == 32 ? 5 : 6;
+        const V inc[2][3] = {
+            {Ops::template ShiftLeft<LogW>(S[0]), Ops::template ShiftLeft<LogW>(S[1]),
+             Ops::template ShiftLeft<LogW>(S[2])},
+            {Ops::template ShiftLeft<LogW + 8>(S[0]), Ops::template ShiftLeft<LogW + 8>(S[1]),
+             Ops::template ShiftLeft<LogW + 8>(S[2])}};
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j)
+#pragma GCC unroll 4
+            for (int e = 0; e < 4; ++e)
+                Q[j][e] = Ops::Add(Q[j][e], inc[e % 2][(j * W + e) % 3]);
     }
 
     // The fewer than W pixels from Pixel on. The last window that is not whole is replaced by

@@ -24,11 +24,12 @@ struct Sse41 {
     static V Add(V a, V b) { return _mm_add_epi32(a, b); }
     static V Mul(V a, V b) { return _mm_mullo_epi32(a, b); }
     template <int N> static V ShiftLeft(V a) { return _mm_slli_epi32(a, N); }
-    static V Byte2OfLanes(V q0, V q1, V q2, V q3) {
-        const V low = _mm_blendv_epi8(_mm_srli_epi32(q0, 16), _mm_srli_epi32(q1, 8),
-                                      _mm_set1_epi32(0x0000FF00));
-        const V high = _mm_blendv_epi8(q2, _mm_slli_epi32(q3, 8), _mm_set1_epi32(int(0xFF000000)));
-        return _mm_blend_epi16(low, high, 0xAA);
+    // Byte 2 of q0 and q2 and byte 3 of q1 and q3 (which hold their accumulators times 256), in
+    // this order, make the four bytes of every lane.
+    static V BytesOfLanes(V q0, V q1, V q2, V q3) {
+        const V high = _mm_set1_epi32(int(0xFF000000));
+        const V low = _mm_srli_epi32(_mm_blendv_epi8(q0, q1, high), 16);
+        return _mm_blend_epi16(low, _mm_blendv_epi8(q2, q3, high), 0xAA);
     }
     static void Store(uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<V*>(p), v); }
 };
@@ -37,6 +38,10 @@ struct Sse41 {
 
 void WriteSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
     TShadedSpan<Sse41>::Write(First, Count, Acc, Step);
+}
+
+void StoreSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
+    TShadedSpan<Sse41, TSpanWork::StoreOnly>::Write(First, Count, Acc, Step);
 }
 
 void ConvertRowSse41(const uint8_t* Source, uint32_t* Target, int32_t Count) {

@@ -6,13 +6,20 @@
 
 #include <cstdint>
 
+// What a span writer does: shade its pixels, or only make the same stores of bytes that take no
+// arithmetic, the floor under its figures that the benchmarks measure.
+enum class TSpanWork { Shade, StoreOnly };
+
 // Contracts as TSpanWriter, TRowConverter and TRowSetUp in render/PixelKernels.h and
 // render/RowSetUp.h.
 void WriteSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
+void StoreSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
 void ConvertRowSse41(const uint8_t* Source, uint32_t* Target, int32_t Count);
 void WriteSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
+void StoreSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
 void ConvertRowAvx2(const uint8_t* Source, uint32_t* Target, int32_t Count);
 void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
+void StoreSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]);
 void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count);
 void SetUpRowsAvx2(const TTrapezoidRows& T, double FirstRow, int32_t Rows, double& W,
                    TRowSpan* Out);

@@ -95,6 +95,39 @@ TEST_P(PixelKernels, SpansAreTheReferenceBytes) {
     ExpectSameSpan(GetParam().WriteSpan, randomCase(-5, 3), guard());
 }
 
+// The benchmarks' yardstick stores into every byte of the span and into no other, at every level:
+// bytes that differ from both guards were written, and no byte outside the span may differ.
+TEST(PixelKernelsYardstick, StoresOnlyWriteTheSpanAndNothingElse) {
+    // No byte of the accumulators is 0x00 or 0xFF, so whatever they store differs from both guards.
+    const uint32_t acc[3] = {0x12345678, 0x9ABCDE21, 0x43658719}, step[3] = {1, 2, 3};
+    std::vector<int32_t> counts;
+    for (int32_t count = -1; count <= 200; ++count)
+        counts.push_back(count);
+    counts.insert(counts.end(), {1000, 3001});
+    constexpr size_t margin = 256;
+    for (const TPixelKernels& kernels : UsablePixelKernels())
+        for (const int32_t count : counts)
+            for (size_t offset = 0; offset < 64; ++offset) {
+                const size_t bytes = 3 * size_t(std::max(count, 0));
+                struct alignas(64) Line {
+                    uint8_t bytes[64];
+                };
+                std::vector<Line> lines((2 * margin + offset + bytes) / 64 + 1);
+                uint8_t* buffer = lines.front().bytes;
+                const size_t size = lines.size() * 64;
+                for (const uint8_t guard : {uint8_t(0x00), uint8_t(0xFF)}) {
+                    std::memset(buffer, guard, size);
+                    kernels.StoreSpan(buffer + margin + offset, count, acc, step);
+                    for (size_t i = 0; i < size; ++i) {
+                        const bool inside = i >= margin + offset && i < margin + offset + bytes;
+                        ASSERT_EQ(buffer[i] != guard, inside)
+                            << kernels.Name << ", byte " << ptrdiff_t(i - margin - offset)
+                            << " of a span of " << count << " pixels at offset " << offset;
+                    }
+                }
+            }
+}
+
 // Rows of every short length and long odd ones, at every alignment of source and target; the
 // source ends where its buffer ends, so that reading past a row shows under the address sanitizer.
 TEST_P(PixelKernels, RowsAreTheReferencePixels) {
