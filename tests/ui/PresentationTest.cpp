@@ -51,7 +51,7 @@ class PresentationTest : public WindowTest {
                      int(std::lround(Window->MainCorners[7].y)));
     }
     QPoint TickX() const {
-        const TRect& r = OverlaysOf(*Window).Ticks[TickXTop].HitArea;
+        const TRect r = OverlaysOf(*Window).Ticks[TickXTop].HitArea;
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     // Input as the window system delivers it: to the window, at once, one event at a time.
