@@ -262,6 +262,8 @@ class TFoCube : public QWidget, public TCubeState {
     // ui/Presentation.cpp.
     enum TShowParts : unsigned { ShowWholeFrame = 1, ShowSideViews = 2, ShowColour = 4 };
     void AskToShow(unsigned Parts);
+    // Composes the picture that is marked, on the screen or not.
+    void ComposeMarked();
     // Writes the colour into the swatch and the slider-edits.
     void PutColorOnScreen();
     unsigned PendingParts = 0;

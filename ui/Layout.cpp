@@ -71,9 +71,12 @@ void TFoCube::WMExitSizeMove() {
     if (firstLayout || device != boxBefore || Bmp.size() != pictureBefore) {
         Redraw();
         TakeCentroidOfMainCut();
-        // A new picture holds nothing yet: it is composed before any paint can show it.
-        if (Bmp.size() != pictureBefore)
+        // A new picture holds nothing yet: it is composed before any paint can show it, also
+        // before the window is first exposed, which at start-up it is about to be.
+        if (Bmp.size() != pictureBefore) {
+            ComposeMarked();
             ShowChanges();
+        }
     }
 }
 

@@ -67,11 +67,14 @@ void TFoCube::ShowChanges() {
     if (PendingParts & ShowColour)
         PutColorOnScreen();
     PendingParts &= ~ShowColour;
-    if (!OnScreen(*this))
-        return;
+    if (OnScreen(*this))
+        ComposeMarked();
+}
+
+void TFoCube::ComposeMarked() {
     if (PendingParts & ShowWholeFrame)
         ComposeFrame();
     else if (PendingParts & ShowSideViews)
         ComposeSideViews(OverlaysShown);
-    PendingParts = 0;
+    PendingParts &= ~(ShowWholeFrame | ShowSideViews);
 }
