@@ -59,9 +59,6 @@ struct Scene : TCubeState {
         Rota = 0.3;
         CalcTransform();
         CutPolygon(MainCorners, MainSection, CutZ);
-        // The cube views' coordinates are SmallScale times the main view's.
-        const double s = 1 / SmallScale;
-        TopMatrix = MatMul(ViewMatrix, MakeMatrix({s, 0, 0}, {0, s, 0}, {0, 0, s}));
     }
 
     TPixelView Picture() { return {Bmp.bits(), BmpStride, BmpWidth, BmpHeight}; }
