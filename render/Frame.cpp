@@ -66,6 +66,23 @@ QRect CubeBounds(const TSideView& View) {
                View.Centre.Y + int(std::ceil(bottom)) + 2));
 }
 
+// The pixels a section of a lower view can cover, with the same margin.
+QRect SectionBounds(const TSideView& View, const TAVect& Section) {
+    if (Section.empty())
+        return QRect();
+    double left = Section[0].x, right = left, top = Section[0].y, bottom = top;
+    for (const TVect& p : Section) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return QRect(
+        QPoint(View.Centre.X + int(std::floor(left)) - 2, View.Centre.Y + int(std::floor(top)) - 2),
+        QPoint(View.Centre.X + int(std::ceil(right)) + 2,
+               View.Centre.Y + int(std::ceil(bottom)) + 2));
+}
+
 // The pixels of Area in a 24-bit picture whose first byte is at Bits.
 TPixelView PixelsIn(uchar* Bits, qsizetype Stride, const QRect& Area) {
     return TPixelView{Bits + Area.top() * Stride + 3 * Area.left(), Stride, Area.width(),
@@ -194,14 +211,20 @@ std::array<QRect, 2> TFoCube::SideViewParts() const {
 
 std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     const std::array<TSideView, 2> views = SideViewsOf(*this);
-    // Each section lies within its cube's bounds; only the part within the view's square is
-    // whitened.
-    const std::array<QRect, 2> bounds = {CubeBounds(views[0]) & Bmp.rect(),
-                                         CubeBounds(views[1]) & Bmp.rect()};
-    const std::array<QRect, 2> parts = SideViewParts();
     std::array<TAVect, 2> sections;
     for (int i = 0; i < 2; ++i)
         CutPolygon(views[i].Corners, sections[i], views[i].Depth);
+    // Each section lies within its cube's bounds. After a move of the sections only the pixels
+    // of the section drawn before and of the new one change: around them the cube's part of the
+    // square holds white and the edges as they are.
+    const std::array<QRect, 2> parts = SideViewParts();
+    std::array<QRect, 2> bounds;
+    for (int i = 0; i < 2; ++i) {
+        const QRect section = SectionBounds(views[i], sections[i]) & Bmp.rect();
+        bounds[i] = WhitenFirst ? (SideSectionsDrawn[i] | section) & parts[i]
+                                : CubeBounds(views[i]) & Bmp.rect();
+        SideSectionsDrawn[i] = section;
+    }
     // On a large picture whose cubes lie apart, the two views are drawn at once, as two rows of
     // the bands. The bits are taken here, since the bands must not make the picture detach.
     uchar* const bits = Bmp.bits();
@@ -213,16 +236,21 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     InRowBands(0, 2, pixels, [&](int First, int End) {
         for (int i = First; i < End; ++i) {
             if (WhitenFirst)
-                RasterFill(picture, parts[i].left(), parts[i].top(), parts[i].right() + 1,
-                           parts[i].bottom() + 1, clWhite);
+                RasterFill(picture, bounds[i].left(), bounds[i].top(), bounds[i].right() + 1,
+                           bounds[i].bottom() + 1, clWhite);
             if (!bounds[i].isEmpty())
                 ::FillPolygon(PixelsIn(bits, BmpStride, bounds[i]),
                               views[i].Centre - bounds[i].topLeft(), sections[i], views[i].Back);
         }
     });
-    for (const TSideView& view : views)
-        DrawEdges(BmpCanvas, view.Centre, view.Corners, view.Axis, true);
-    return parts;
+    for (int i = 0; i < 2; ++i) {
+        if (WhitenFirst)
+            BmpCanvas.Clip = bounds[i];
+        if (!WhitenFirst || !bounds[i].isEmpty())
+            DrawEdges(BmpCanvas, views[i].Centre, views[i].Corners, views[i].Axis, true);
+    }
+    BmpCanvas.Clip.reset();
+    return bounds;
 }
 
 void TFoCube::DrawLabels(std::span<const QRect> Within) {

@@ -103,9 +103,12 @@ class TFoCube : public QWidget, public TCubeState {
     // Within: the parts of the picture where the main section is filled anew.
     void DrawMainCut(std::span<const QRect> Within);
     void DrawCubeViews();
-    // Fills the two lower views' sections and draws their edges; where asked, their cubes'
-    // parts of their squares are whitened first. Returns those parts.
+    // Fills the two lower views' sections and draws their edges. Where asked, after a move of
+    // the sections, only the pixels of the sections drawn before and of the new ones are
+    // whitened and drawn anew. Returns the pixels it drew.
     std::array<QRect, 2> DrawSideCuts(bool WhitenFirst);
+    // The pixels that the lower views' sections covered when they were last drawn.
+    std::array<QRect, 2> SideSectionsDrawn;
     // Within: the parts of the picture where the labels are drawn anew.
     void DrawLabels(std::span<const QRect> Within);
     void ChGittClick();
