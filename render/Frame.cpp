@@ -155,6 +155,18 @@ void TFoCube::UpdateBoxPart(const TRect& R) {
     BxBig->UpdateDevicePixels(ToQRect(R));
 }
 
+// A mark stands on the picture under it: once any of that is new, the mark is gone.
+void TFoCube::ForgetMarksOn(std::span<const QRect> Parts) {
+    for (const QRect& part : Parts)
+        for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
+            const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
+            if (ToQRect(bounds).intersects(part)) {
+                UpdateBoxPart(bounds);
+                mark->reset();
+            }
+        }
+}
+
 void TFoCube::ComposeSideViews(const TOverlays& Before) {
     if (!CanDraw())
         return;

@@ -114,6 +114,8 @@ class TFoCube : public QWidget, public TCubeState {
     void ChGittClick();
     // Asks for a repaint of the box pixels R, whose picture or overlays changed.
     void UpdateBoxPart(const TRect& R);
+    // The marks that stand on any of Parts, which are composed anew.
+    void ForgetMarksOn(std::span<const QRect> Parts);
     void FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M);
     void FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
                            const TMatrix& M);

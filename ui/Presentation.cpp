@@ -11,14 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QRect ToQRect(const TRect& r) {
-    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
-}
-
-} // namespace
-
 void TFoCube::Redraw() {
     FixedMark.reset();
     ColorMark.reset();
@@ -28,15 +20,7 @@ void TFoCube::Redraw() {
 void TFoCube::RedrawSideViews(const TOverlays& Before) {
     if (!(PendingParts & (ShowWholeFrame | ShowSideViews)))
         OverlaysShown = Before;
-    // A mark stands on the picture under it: once any of that is new, the mark is gone.
-    for (const QRect& part : SideViewParts())
-        for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
-            const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
-            if (ToQRect(bounds).intersects(part)) {
-                UpdateBoxPart(bounds);
-                mark->reset();
-            }
-        }
+    ForgetMarksOn(SideViewParts());
     AskToShow(ShowSideViews);
 }
 
