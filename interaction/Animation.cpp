@@ -1,6 +1,6 @@
 // The animation: a loop, started right after the check box is ticked, that tilts, turns and rolls
-// the cube and moves the sections, composes a frame and lets pending events run, the frame's paint
-// among them, until the box is unchecked. It keeps to the display's pace and sleeps while the
+// the cube and moves the sections, asks for a frame and lets pending events run, the frame's paint
+// among them, until the animation is stopped. It keeps to the display's pace and sleeps while the
 // window is not on the screen.
 #include "interaction/Animation.h"
 

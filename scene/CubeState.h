@@ -1,6 +1,6 @@
 // The window's state record: angles, cuts, zoom, view geometry, matrices, projected corners,
-// the current colour and the mouse and guard flags, with the arithmetic that only reads and
-// writes these fields. The window derives from it; tests use it on its own.
+// the current colour, the section and angle steps and the mouse flags, with the arithmetic that
+// only reads and writes these fields. The window derives from it; tests use it on its own.
 #pragma once
 
 #include "geometry/Matrix.h"

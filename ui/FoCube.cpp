@@ -4,7 +4,6 @@
 #include "platform/Accessibility.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
-#include "platform/ProcessMessages.h"
 #include "render/CubeIcon.h"
 #include "ui/ColorText.h"
 #include "ui/HelpBox.h"

@@ -111,6 +111,7 @@ bool TMultEdit::ShowValue(int32_t V) {
     if (Slider->value() == before)
         return false;
     ShowInField();
+    // As for a change of the user's: painted with the frame it belongs to.
     Edit->update();
     return true;
 }
@@ -155,9 +156,7 @@ void TMultEdit::ShowInField() {
 // Runs for every change of the slider position by code and for every scroll step of the user.
 void TMultEdit::SliderChange() {
     ShowInField();
-    // Painted with everything else the event loop paints next, once per mouse move; the
-    // animation's loop lets the pending events run after every turn, so each number is on the
-    // screen with the frame it belongs to.
+    // Painted with everything else the event loop paints next, with the frame it belongs to.
     Edit->update();
     if (ControlsOnScreen())
         OnChange(*this);
