@@ -50,37 +50,26 @@ std::array<TSideView, 2> SideViewsOf(const TCubeState& Scene) {
     return views;
 }
 
-// The pixels the cube of a lower view can cover, its section and its edges: the bounds of its
-// corners, with two pixels more all round for the rounding of the fill and the lines.
-QRect CubeBounds(const TSideView& View) {
-    double left = View.Corners[0].x, right = left, top = View.Corners[0].y, bottom = top;
-    for (const TVect& c : View.Corners) {
-        left = std::min(left, c.x);
-        right = std::max(right, c.x);
-        top = std::min(top, c.y);
-        bottom = std::max(bottom, c.y);
-    }
-    return QRect(
-        QPoint(View.Centre.X + int(std::floor(left)) - 2, View.Centre.Y + int(std::floor(top)) - 2),
-        QPoint(View.Centre.X + int(std::ceil(right)) + 2,
-               View.Centre.Y + int(std::ceil(bottom)) + 2));
-}
-
-// The pixels a section of a lower view can cover, with the same margin.
-QRect SectionBounds(const TSideView& View, const TAVect& Section) {
-    if (Section.empty())
+// The pixels that what a view draws through Points can cover: their bounds around the view's
+// Centre, with two pixels more all round for the rounding of the fill and the lines.
+QRect BoundsOf(TPoint Centre, std::span<const TVect> Points) {
+    if (Points.empty())
         return QRect();
-    double left = Section[0].x, right = left, top = Section[0].y, bottom = top;
-    for (const TVect& p : Section) {
+    double left = Points[0].x, right = left, top = Points[0].y, bottom = top;
+    for (const TVect& p : Points) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
     return QRect(
-        QPoint(View.Centre.X + int(std::floor(left)) - 2, View.Centre.Y + int(std::floor(top)) - 2),
-        QPoint(View.Centre.X + int(std::ceil(right)) + 2,
-               View.Centre.Y + int(std::ceil(bottom)) + 2));
+        QPoint(Centre.X + int(std::floor(left)) - 2, Centre.Y + int(std::floor(top)) - 2),
+        QPoint(Centre.X + int(std::ceil(right)) + 2, Centre.Y + int(std::ceil(bottom)) + 2));
+}
+
+// The pixels the cube of a lower view can cover: its section and its edges.
+QRect CubeBounds(const TSideView& View) {
+    return BoundsOf(View.Centre, View.Corners);
 }
 
 // The pixels of Area in a 24-bit picture whose first byte is at Bits.
@@ -232,7 +221,7 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     const std::array<QRect, 2> parts = SideViewParts();
     std::array<QRect, 2> bounds;
     for (int i = 0; i < 2; ++i) {
-        const QRect section = SectionBounds(views[i], sections[i]) & Bmp.rect();
+        const QRect section = BoundsOf(views[i].Centre, sections[i]) & Bmp.rect();
         bounds[i] = WhitenFirst ? (SideSectionsDrawn[i] | section) & parts[i]
                                 : CubeBounds(views[i]) & Bmp.rect();
         SideSectionsDrawn[i] = section;
