@@ -167,16 +167,19 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
 // step when it began.
 void TFoCube::DragMarkers(int X, int Y, const TOverlays& Before) {
     const auto step = [this](double pixels) { return int32_t(PosToStep(pixels / SmallScale)); };
+    // True if the section moved.
     const auto moveSection = [this](int Section, int32_t Step) {
         const int32_t shown = MuSch[Section]->Clamped(Step);
         if (shown == SectionStep[Section])
-            return;
+            return false;
         SectionStep[Section] = shown;
         Cut[Section] = StepToPos(shown);
         CutZ = Cut[2];
         Redraw();
-        TakeCentroidOfMainCut();
+        return true;
     };
+    // The x and y markers take the centre's colour at every move within their views, the z
+    // markers only where the section moves.
     if (DragTickX && X > RectUR.Left) {
         moveSection(0, step(X - CentreUR.X));
         RedrawSideViews(Before);
@@ -187,10 +190,10 @@ void TFoCube::DragMarkers(int X, int Y, const TOverlays& Before) {
         RedrawSideViews(Before);
         TakeCentroidOfMainCut();
     }
-    if (DragTickZL && Y > RectLL.Top)
-        moveSection(2, step(CentreLR.Y - Y));
-    if (DragTickZR && X > RectLR.Left)
-        moveSection(2, step(CentreLR.X - X));
+    if (DragTickZL && Y > RectLL.Top && moveSection(2, step(CentreLR.Y - Y)))
+        TakeCentroidOfMainCut();
+    if (DragTickZR && X > RectLR.Left && moveSection(2, step(CentreLR.X - X)))
+        TakeCentroidOfMainCut();
 }
 
 // The slider of the colour or the angles that has the keyboard focus, else "z-S".

@@ -73,10 +73,8 @@ void TFoCube::WMExitSizeMove() {
         TakeCentroidOfMainCut();
         // A new picture holds nothing yet: it is composed before any paint can show it, also
         // before the window is first exposed, which at start-up it is about to be.
-        if (Bmp.size() != pictureBefore) {
+        if (Bmp.size() != pictureBefore)
             ComposeMarked();
-            ShowChanges();
-        }
     }
 }
 
