@@ -3,11 +3,34 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
 // Fewer pixels than this are not worth a thread's start.
 constexpr qsizetype PixelsPerBand = 256 * 1024;
+
+// The bands of one call, shared with the pool's tasks, which may start after the call returned.
+struct TBands {
+    TBands(int From, int To, int Bands, const std::function<void(int, int)>& Rows)
+        : Top(From), Bottom(To), Count(Bands), Work(&Rows) {}
+
+    int Top, Bottom, Count;
+    const std::function<void(int, int)>* Work;
+    std::atomic<int> Next = 0;
+    QSemaphore Done;
+
+    int BandTop(int Band) const { return Top + int(qint64(Bottom - Top) * Band / Count); }
+
+    // Takes bands until none is left. Work is only reached while the call waits for its bands.
+    void TakeBands() {
+        for (int band; (band = Next.fetch_add(1)) < Count;) {
+            (*Work)(BandTop(band), BandTop(band + 1));
+            Done.release();
+        }
+    }
+};
 
 } // namespace
 
@@ -15,15 +38,17 @@ void InRowBands(int Top, int Bottom, qsizetype Pixels, const std::function<void(
     if (Top >= Bottom)
         return;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int bands = int(std::clamp<qsizetype>(
+    const int count = int(std::clamp<qsizetype>(
         std::min<qsizetype>(Pixels / PixelsPerBand, Bottom - Top), 1, pool.maxThreadCount()));
-    const auto bandTop = [&](int Band) { return Top + int(qint64(Bottom - Top) * Band / bands); };
-    QSemaphore done;
-    for (int band = 1; band < bands; ++band)
-        pool.start([&, band] {
-            Work(bandTop(band), bandTop(band + 1));
-            done.release();
-        });
-    Work(bandTop(0), bandTop(1));
-    done.acquire(bands - 1);
+    if (count == 1) {
+        Work(Top, Bottom);
+        return;
+    }
+    const auto bands = std::make_shared<TBands>(Top, Bottom, count, Work);
+    for (int helper = 1; helper < count; ++helper)
+        pool.start([bands] { bands->TakeBands(); });
+    // A sleeping thread can take longer to wake than its band takes: this thread takes bands
+    // too, and waits only for those already begun.
+    bands->TakeBands();
+    bands->Done.acquire(count);
 }

@@ -1,9 +1,12 @@
 #include "render/RowBands.h"
 
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -54,4 +57,30 @@ TEST(RowBands, CoverEveryRowOnce) {
                     << " threads";
         }
     }
+}
+
+// With every thread of the pool held up, the caller takes all the bands itself instead of waiting
+// for a thread to come free.
+TEST(RowBands, ABusyPoolHoldsNothingUp) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const auto restore =
+        qScopeGuard([&pool, threads = pool.maxThreadCount()] { pool.setMaxThreadCount(threads); });
+    pool.setMaxThreadCount(4);
+    QSemaphore release, started;
+    for (int i = 0; i < 4; ++i)
+        pool.start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(4);
+    std::atomic<int> rows = 0;
+    auto call = std::async(std::launch::async, [&] {
+        InRowBands(0, 2000, qsizetype(1) << 30, [&](int Top, int Bottom) { rows += Bottom - Top; });
+    });
+    const bool returned = call.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.release(4);
+    call.wait();
+    pool.waitForDone();
+    EXPECT_TRUE(returned) << "the call waited for the busy pool";
+    EXPECT_EQ(rows, 2000);
 }
