@@ -155,6 +155,7 @@ void TFoCube::AnimationTurn(double Scale) {
     AngleStep[2] = MuCub[2]->Clamped(RoundToInt(Rota / Degree));
     CalcTransform();
     Redraw();
+    PlaceMarkOfColour();
 }
 
 void TFoCube::FormClose() {

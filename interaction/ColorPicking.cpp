@@ -1,4 +1,5 @@
 // The colour under a pixel of any view, and the colour at the centre of the main section.
+#include "platform/PaintBox.h"
 #include "scene/CubeTables.h"
 #include "scene/SectionPolygon.h"
 #include "ui/FoCube.h"
@@ -78,6 +79,24 @@ void TFoCube::TakeCentroidColor(const TAVect& Poly) {
         CurHSL = RGBToHSLColor(CurRGB);
         ShowColor();
     }
+}
+
+std::optional<QPoint> TFoCube::PointerOverBox() const {
+    if (!PointerInWindow)
+        return std::nullopt;
+    const QPointF local = *PointerInWindow - QPointF(BxBig->mapTo(this, QPoint()));
+    if (!QRectF(BxBig->rect()).contains(local))
+        return std::nullopt;
+    return BxBig->DevicePixelAt(local);
+}
+
+void TFoCube::TakeColourOfViews() {
+    if (Fixed || Animating || InDialog || !CanDraw())
+        return;
+    if (const std::optional<QPoint> pointer = PointerOverBox())
+        if (PickColorAt(pointer->x(), pointer->y()))
+            return;
+    TakeCentroidOfMainCut();
 }
 
 void TFoCube::TakeCentroidOfMainCut() {

@@ -109,6 +109,7 @@ void TFoCube::DragApexTo(int X, int Y) {
     AngleStep[0] = MuCub[0]->Clamped(RoundToInt(Kipp / (pi / 180)));
     CalcTransform();
     Redraw();
+    PlaceMarkOfColour();
 }
 
 // Within the main view's sphere the x and y sections follow the pointer; their sliders only show
@@ -125,7 +126,7 @@ void TFoCube::FollowPointer(int X, int Y, const TOverlays& Before) {
     RedrawSideViews(Before);
 }
 
-void TFoCube::PickColorAt(int X, int Y) {
+bool TFoCube::PickColorAt(int X, int Y) {
     TPackedColor scratch = 0;
     const bool hit =
         PickCutView(X - BoxCentre.X, Y - BoxCentre.Y, Cut[2], 1, scratch, ViewMatrix) ||
@@ -134,10 +135,11 @@ void TFoCube::PickColorAt(int X, int Y) {
         PickCubeView(X - CentreUL.X, Y - CentreUL.Y, true, scratch, SmallScale) ||
         PickCubeView(X - CentreUR.X, Y - CentreUR.Y, false, scratch, SmallScale);
     if (!hit)
-        return;
+        return false;
     CurRGB = scratch & 0xFFFFFF;
     CurHSL = RGBToHSLColor(CurRGB);
     ShowColor();
+    return true;
 }
 
 void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
@@ -145,6 +147,9 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
         return;
     NoteStep();
     BuFoc->setFocus();
+    // The press itself decides what it takes, even where no move came before it.
+    if (CanDraw())
+        HitTest(OverlaysOf(*this), X, Y);
     DragApex = OverApex;
     DragTickX = OverTickX;
     DragTickY = OverTickY;
@@ -153,14 +158,22 @@ void TFoCube::BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y) {
     if (!DragTickX && !DragTickY && !DragTickZL && !DragTickZR) {
         if (DragApex) {
             Fixed = false;
+            ForgetMarks();
         } else {
             Fixed = !Fixed;
-            if (Fixed)
+            ForgetMarks();
+            if (Fixed) {
+                // The colour fixed is the one under the click.
+                if (!Animating && CanDraw())
+                    PickColorAt(X, Y);
                 SetMark(FixedMark, TPoint{X, Y});
-            else
-                Redraw(); // removes the mark
+            }
         }
     }
+}
+
+void TFoCube::BxBigMouseUp() {
+    DragApex = DragTickX = DragTickY = DragTickZL = DragTickZR = false;
 }
 
 // A section moves with its marker as far as the marker's view reaches; the drag was noted as a
@@ -176,24 +189,23 @@ void TFoCube::DragMarkers(int X, int Y, const TOverlays& Before) {
         Cut[Section] = StepToPos(shown);
         CutZ = Cut[2];
         Redraw();
+        if (Section == 2)
+            PlaceMarkOfColour();
         return true;
     };
-    // The x and y markers take the centre's colour at every move within their views, the z
-    // markers only where the section moves.
+    // The colour stays what it was before the press.
     if (DragTickX && X > RectUR.Left) {
         moveSection(0, step(X - CentreUR.X));
         RedrawSideViews(Before);
-        TakeCentroidOfMainCut();
     }
     if (DragTickY && Y < RectUL.Bottom) {
         moveSection(1, step(Y - CentreUL.Y));
         RedrawSideViews(Before);
-        TakeCentroidOfMainCut();
     }
-    if (DragTickZL && Y > RectLL.Top && moveSection(2, step(CentreLR.Y - Y)))
-        TakeCentroidOfMainCut();
-    if (DragTickZR && X > RectLR.Left && moveSection(2, step(CentreLR.X - X)))
-        TakeCentroidOfMainCut();
+    if (DragTickZL && Y > RectLL.Top)
+        moveSection(2, step(CentreLR.Y - Y));
+    if (DragTickZR && X > RectLR.Left)
+        moveSection(2, step(CentreLR.X - X));
 }
 
 // The slider of the colour or the angles that has the keyboard focus, else "z-S".
@@ -261,7 +273,7 @@ void TFoCube::PlusMinusTimes(double Steps) {
     for (int i = 0; i < count; ++i)
         zoom = plus ? std::min(zoom * 1.04, ZoomBound()) : std::max(zoom / 1.04, 1.0);
     SetZoom(true, zoom);
-    TakeCentroidOfMainCut();
+    TakeColourOfViews();
 }
 
 // Handled tells the toolkit whether the window took the turn; it always does, since "z-S" takes

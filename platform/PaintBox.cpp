@@ -23,9 +23,13 @@ QPoint TPaintBox::DevicePos(const QMouseEvent* Event) const {
     const QPointF inWindow = Event->scenePosition() - QPointF(mapTo(window(), QPoint()));
     if (std::abs(inWindow.x() - local.x()) < 1 && std::abs(inWindow.y() - local.y()) < 1)
         local = inWindow;
+    return DevicePixelAt(local);
+}
+
+QPoint TPaintBox::DevicePixelAt(QPointF Local) const {
     // A whole device pixel divided by the ratio and multiplied back may land a hair below it.
     constexpr double Hair = 1.0 / 1024;
-    const QPointF p = local * devicePixelRatioF();
+    const QPointF p = Local * devicePixelRatioF();
     return QPoint(int(std::floor(p.x() + Hair)), int(std::floor(p.y() + Hair)));
 }
 
@@ -86,6 +90,17 @@ void TPaintBox::mousePressEvent(QMouseEvent* Event) {
 void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
     if (OnMouseMove)
         OnMouseMove(Event);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* Event) {
+    if (OnMouseUp)
+        OnMouseUp(Event);
+}
+
+void TPaintBox::leaveEvent(QEvent* Event) {
+    QWidget::leaveEvent(Event);
+    if (OnLeave)
+        OnLeave();
 }
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* Event) {

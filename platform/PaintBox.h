@@ -17,6 +17,9 @@ class TPaintBox : public QWidget {
     std::function<void(QPainter& Painter, const QRegion& Region)> OnPaint;
     std::function<void(QMouseEvent*)> OnMouseDown;
     std::function<void(QMouseEvent*)> OnMouseMove;
+    std::function<void(QMouseEvent*)> OnMouseUp;
+    // The pointer left the box.
+    std::function<void()> OnLeave;
     std::function<void()> OnDblClick;
     // Enter or Space while the box has the keyboard focus.
     std::function<void()> OnActivate;
@@ -27,6 +30,8 @@ class TPaintBox : public QWidget {
     QSize DeviceSize() const;
     // The device pixel under the pointer.
     QPoint DevicePos(const QMouseEvent* Event) const;
+    // The device pixel under the point Local of the box's own coordinates.
+    QPoint DevicePixelAt(QPointF Local) const;
     // Schedules a repaint of the device pixels R.
     void UpdateDevicePixels(const QRect& R);
 
@@ -35,6 +40,8 @@ class TPaintBox : public QWidget {
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;

@@ -164,14 +164,15 @@ void TFoCube::UpdateBoxPart(const TRect& R) {
     BxBig->UpdateDevicePixels(ToQRect(R));
 }
 
-// A mark stands on the picture under it: once any of that is new, the mark is gone.
+// A mark stands on the picture under it: once any of that is new, a fixed colour's dot goes to
+// where the colour lies in the main view.
 void TFoCube::ForgetMarksOn(std::span<const QRect> Parts) {
     for (const QRect& part : Parts)
         for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark}) {
             const TRect bounds = *mark ? DotAt(*this, **mark).Bounds() : TRect{};
             if (ToQRect(bounds).intersects(part)) {
-                UpdateBoxPart(bounds);
-                mark->reset();
+                PlaceMarkOfColour();
+                return;
             }
         }
 }
@@ -188,9 +189,11 @@ void TFoCube::ComposeSideViews(const TOverlays& Before) {
     DrawLabels(parts);
     for (const QRect& part : parts)
         BxBig->UpdateDevicePixels(part);
-    // The x and y ticks of the upper views follow the sections.
+    // The ticks follow the sections: those of x and y, and those of z where the pointer brought
+    // the z section to the main cut's depth.
     const TOverlays after = OverlaysOf(*this);
-    for (const TTickKind kind : {TickXTop, TickXBottom, TickYLeft, TickYRight}) {
+    for (const TTickKind kind :
+         {TickXTop, TickXBottom, TickYLeft, TickYRight, TickZLeft, TickZRight}) {
         UpdateBoxPart(Before.Ticks[kind].Bounds);
         UpdateBoxPart(after.Ticks[kind].Bounds);
     }
@@ -299,5 +302,5 @@ void TFoCube::ChGittClick() {
     NoteStep();
     Grid = ChGitt->isChecked();
     Redraw();
-    TakeCentroidOfMainCut();
+    TakeColourOfViews();
 }

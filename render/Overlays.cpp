@@ -7,6 +7,7 @@
 #include "ui/FoCube.h"
 
 #include <QCheckBox>
+#include <cmath>
 
 void TFoCube::DrawEdges(TCanvas& Canvas, TPoint Centre, const TVect Corners[8], int Axis,
                         bool Flag) {
@@ -50,6 +51,33 @@ void TFoCube::SetMark(std::optional<TPoint>& Mark, TPoint At) {
         UpdateBoxPart(DotAt(*this, *Mark).Bounds());
     Mark = At;
     UpdateBoxPart(DotAt(*this, At).Bounds());
+}
+
+void TFoCube::ForgetMarks() {
+    for (std::optional<TPoint>* mark : {&FixedMark, &ColorMark})
+        if (*mark) {
+            UpdateBoxPart(DotAt(*this, **mark).Bounds());
+            mark->reset();
+        }
+}
+
+std::optional<TPoint> TFoCube::PlaceOfColour() const {
+    const TVect colour = MakeVect(ColorByte(CurRGB, 0) - 128, ColorByte(CurRGB, 1) - 128,
+                                  ColorByte(CurRGB, 2) - 128);
+    const TVect p = MatVect(ViewInverse, colour);
+    // A colour is a cell of one step on each side: the cut passes through it when its centre
+    // lies within half the cell's diagonal.
+    if (!(std::abs(p.z - CutZ) <= std::sqrt(3.0) / 2 * MainScale))
+        return std::nullopt;
+    return TPoint{BoxCentre.X + RoundToInt(p.x), BoxCentre.Y + RoundToInt(p.y)};
+}
+
+void TFoCube::PlaceMarkOfColour() {
+    ForgetMarks();
+    if (!Fixed)
+        return;
+    if (const std::optional<TPoint> place = PlaceOfColour())
+        SetMark(ColorMark, *place);
 }
 
 void TFoCube::BxAktPaint(QPainter& Painter) {

@@ -66,7 +66,8 @@ struct TCubeState {
     // screens of a higher pixel density, while the picture is drawn at the device's pixels.
     int32_t MarkScale = 1;
     // The dot where a click fixed the colour, and the mark of the colour the panels set, in box
-    // pixels; each stays until the picture under it is composed anew.
+    // pixels; each stays until the view under it changes, and a fixed colour's dot then moves to
+    // the colour's place in the main view.
     std::optional<TPoint> FixedMark;
     std::optional<TPoint> ColorMark;
     double FrameTime = 0;

@@ -99,8 +99,13 @@ void TFoCube::CreateControls() {
     };
     BxBig->OnMouseMove = [this](QMouseEvent* e) {
         const QPoint p = BxBig->DevicePos(e);
+        // The middle of the device pixel, so that the same pixel is found from it again.
+        PointerInWindow =
+            BxBig->mapTo(this, (QPointF(p) + QPointF(0.5, 0.5)) / BxBig->devicePixelRatioF());
         BxBigMouseMove(e->buttons(), p.x(), p.y());
     };
+    BxBig->OnMouseUp = [this](QMouseEvent*) { BxBigMouseUp(); };
+    BxBig->OnLeave = [this] { PointerInWindow.reset(); };
     BxBig->OnPaint = [this](QPainter& Painter, const QRegion& Region) {
         BxBigPaint(Painter, Region);
     };
@@ -279,8 +284,10 @@ void TFoCube::FormDestroy() {
 
 void TFoCube::SetZoom(bool DoRedraw, double NewZoom) {
     TCubeState::SetZoom(NewZoom);
-    if (DoRedraw)
+    if (DoRedraw) {
         Redraw();
+        PlaceMarkOfColour();
+    }
 }
 
 void TFoCube::AppMessage(QKeyEvent* Key) {
@@ -378,8 +385,9 @@ void TFoCube::BxAktDblClick() {
         const QColor chosen = ColorDialog1->selectedColor();
         CurRGB = PackColor(chosen.red(), chosen.green(), chosen.blue());
         CurHSL = RGBToHSLColor(CurRGB);
-        // The whole frame anew, which forgets the marks; the colour's mark is put back.
+        // The colour's mark takes the place of any other.
         Redraw();
+        ForgetMarks();
         CalcSchnitteAndShowColor();
     }
 }

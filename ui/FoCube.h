@@ -114,7 +114,7 @@ class TFoCube : public QWidget, public TCubeState {
     void ChGittClick();
     // Asks for a repaint of the box pixels R, whose picture or overlays changed.
     void UpdateBoxPart(const TRect& R);
-    // The marks that stand on any of Parts, which are composed anew.
+    // The marks that stand on any of Parts, which are composed anew, go (see PlaceMarkOfColour).
     void ForgetMarksOn(std::span<const QRect> Parts);
     void FillPolygon(TPoint Offset, std::span<const TVect> Points, const TMatrix& M);
     void FillPolygonWithin(const QRect& Area, TPoint Offset, std::span<const TVect> Points,
@@ -135,6 +135,13 @@ class TFoCube : public QWidget, public TCubeState {
     void DrawOutline(TCanvas& Canvas, TPoint Centre, std::span<const TVect> Points);
     // Puts the mark of a fixed colour or of the panels' colour at a box pixel.
     void SetMark(std::optional<TPoint>& Mark, TPoint At);
+    void ForgetMarks();
+    // After the main view changed (its cut, angles, zoom or size): a fixed colour's dot moves to
+    // where the colour lies in the main view, and is not drawn where it lies off the cut.
+    void PlaceMarkOfColour();
+    // The box pixel of the current colour in the main view, where it lies within half a colour
+    // cell's diagonal of the main cut.
+    std::optional<TPoint> PlaceOfColour() const;
     void BxAktPaint(QPainter& Painter);
 
     // Colour picking (interaction/ColorPicking.cpp).
@@ -144,20 +151,29 @@ class TFoCube : public QWidget, public TCubeState {
                      const TMatrix& M) const;
     bool PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C, double Scale) const;
     void TakeCentroidColor(const TAVect& Poly);
-    // The actions that change what the main cut shows on purpose (zoom, sections, angles, marker
-    // drags, the grid, a new layout) take the colour at its centroid.
     void TakeCentroidOfMainCut();
+    // After an action that changes what the views show (zoom, a new layout, the grid, the wheel,
+    // the section and angle slider-edits): with no colour fixed, the colour under a pointer
+    // resting over a view, else the centroid's; a fixed colour stays.
+    void TakeColourOfViews();
+    // The device pixel of the drawing box under the pointer, while the pointer is over it.
+    std::optional<QPoint> PointerOverBox() const;
+    // Where the pointer last moved over the drawing box, in the window; none once it left.
+    std::optional<QPointF> PointerInWindow;
 
     // Mouse, wheel, pinch and zoom steps (interaction/MouseControl.cpp). Shift is the set of
     // mouse buttons held; X and Y are device pixels of the drawing box.
     void BxBigMouseMove(Qt::MouseButtons Shift, int X, int Y);
     void BxBigMouseDown(Qt::MouseButtons Shift, int X, int Y);
+    // A drag ends with the release of the button.
+    void BxBigMouseUp();
     // The steps of a move, in this order. Before holds the overlays as they were before the move.
     void HitTest(const TOverlays& Before, int X, int Y);
     void DragApexTo(int X, int Y);
     void DragMarkers(int X, int Y, const TOverlays& Before);
     void FollowPointer(int X, int Y, const TOverlays& Before);
-    void PickColorAt(int X, int Y);
+    // True where a view shows a colour at the box pixel.
+    bool PickColorAt(int X, int Y);
     // WheelDelta in eighths of a degree, 120 a notch; Handled says whether the window took it.
     void FormMouseWheel(int WheelDelta, bool& Handled);
     // A wheel turn anywhere in the window, added up into whole notches per target: the focused

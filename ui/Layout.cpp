@@ -70,7 +70,8 @@ void TFoCube::WMExitSizeMove() {
     // layout that only moved the window leaves picture and colour alone.
     if (firstLayout || device != boxBefore || Bmp.size() != pictureBefore) {
         Redraw();
-        TakeCentroidOfMainCut();
+        PlaceMarkOfColour();
+        TakeColourOfViews();
         // A new picture holds nothing yet: it is composed before any paint can show it, also
         // before the window is first exposed, which at start-up it is about to be.
         if (Bmp.size() != pictureBefore)

@@ -48,7 +48,11 @@ void TFoCube::MuSchChange(TMultEdit& Sender) {
     }
     CutZ = Cut[2];
     Redraw();
-    TakeCentroidOfMainCut();
+    if (IndexOf(MuSch, Sender) == 2)
+        PlaceMarkOfColour();
+    else
+        ForgetMarksOn(SideViewParts());
+    TakeColourOfViews();
 }
 
 void TFoCube::MuCubChange(TMultEdit& Sender) {
@@ -63,7 +67,8 @@ void TFoCube::MuCubChange(TMultEdit& Sender) {
     FromBelow = Kipp > std::numbers::pi / 2;
     CalcTransform();
     Redraw();
-    TakeCentroidOfMainCut();
+    PlaceMarkOfColour();
+    TakeColourOfViews();
 }
 
 void TFoCube::CalcSchnitteAndShowColor() {
@@ -85,8 +90,10 @@ void TFoCube::CalcSchnitteAndShowColor() {
             CutZ = Cut[2];
         }
     }
-    if (anyChanged)
+    if (anyChanged) {
         Redraw();
+        ForgetMarks();
+    }
     ShowColor();
     Fixed = true;
     SetMark(ColorMark, TPoint{BoxCentre.X + RoundToInt(p.x), BoxCentre.Y + RoundToInt(p.y)});

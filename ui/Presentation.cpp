@@ -12,8 +12,6 @@
 #include <cmath>
 
 void TFoCube::Redraw() {
-    FixedMark.reset();
-    ColorMark.reset();
     AskToShow(ShowWholeFrame);
 }
 

@@ -64,6 +64,7 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
     Reference = State.Reference;
     ShowColor();
     Fixed = State.Fixed;
+    ForgetMarks();
     if (State.FixedMark)
         SetMark(FixedMark, *State.FixedMark);
     if (State.ColorMark)

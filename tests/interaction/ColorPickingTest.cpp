@@ -3,6 +3,8 @@
 #include "scene/SectionPolygon.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <random>
@@ -169,11 +171,34 @@ TEST_F(ColorPickingTest, CentroidColour) {
     EXPECT_EQ(w.CurRGB, kept);
 }
 
-// Drawing takes no colour; the actions that change the main cut on purpose take the colour at its
-// centroid, even a fixed one, unless the colour dialog is open.
-TEST_F(ColorPickingTest, ActionsOnTheCutTakeItsCentroidAndDrawingTakesNone) {
+namespace {
+
+// The swatch as the user sees it.
+TPackedColor SwatchShown(const TFoCube& W) {
+    const QImage swatch = W.BxAkt->grab().toImage();
+    const QRgb p = swatch.pixel(swatch.width() * 3 / 4, swatch.height() / 2);
+    return PackColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+} // namespace
+
+// The actions that change what the views show keep a fixed colour. With none fixed they take the
+// colour under a pointer resting over a view, the colour a move there picks; with the pointer
+// away from the box, the centroid's. Composing a frame takes none, nor does anything while the
+// colour dialog is open.
+TEST_F(ColorPickingTest, ViewActionsKeepAFixedColourAndTakeTheOneUnderThePointer) {
     TFoCube& w = *Window;
     const TPackedColor planted = PackColor(1, 2, 3);
+    const QPoint rest(w.BoxCentre.X + 23, w.BoxCentre.Y - 17);
+    // The pointer as the window system moves it: the toolkit tells the box when it leaves.
+    const auto move = [&](QPoint p) {
+        QTest::mouseMove(w.BxBig, p);
+        Settle();
+    };
+    const auto leave = [&] {
+        QTest::mouseMove(w.Panel, QPoint(w.Panel->width() / 2, 3));
+        Settle();
+    };
     bool handled = false;
     const struct {
         const char* Name;
@@ -183,9 +208,13 @@ TEST_F(ColorPickingTest, ActionsOnTheCutTakeItsCentroidAndDrawingTakesNone) {
         {"a frame", [&] { w.Redraw(); }, false},
         {"keypad plus",
          [&] { QTest::keyClick(w.windowHandle(), Qt::Key_Plus, Qt::KeypadModifier); }, true},
+        {"keypad minus",
+         [&] { QTest::keyClick(w.windowHandle(), Qt::Key_Minus, Qt::KeypadModifier); }, true},
         {"a wheel notch on z-S", [&] { w.FormMouseWheel(120, handled); }, true},
         {"the grid's click", [&] { QTest::mouseClick(w.ChGitt, Qt::LeftButton, {}, QPoint(6, 8)); },
          true},
+        {"a key on Kipp", [&] { QTest::keyClick(w.MuCub[0]->Slider, Qt::Key_Up); }, true},
+        {"F2", [&] { QTest::keyClick(w.windowHandle(), Qt::Key_F2); }, true},
         {"keypad plus in the dialog",
          [&] {
              w.InDialog = true;
@@ -194,18 +223,81 @@ TEST_F(ColorPickingTest, ActionsOnTheCutTakeItsCentroidAndDrawingTakesNone) {
          },
          false},
     };
-    for (const auto& c : cases) {
-        w.Fixed = true;
-        w.CurRGB = planted;
-        c.Act();
-        if (!c.Takes) {
-            EXPECT_EQ(w.CurRGB, planted) << c.Name;
-            continue;
-        }
-        const TPackedColor taken = w.CurRGB;
-        EXPECT_NE(taken, planted) << c.Name;
-        w.TakeCentroidOfMainCut();
-        EXPECT_EQ(w.CurRGB, taken) << c.Name << " took another colour than the centroid's";
-        EXPECT_TRUE(w.Fixed) << c.Name;
-    }
+    for (const auto& c : cases)
+        for (const bool fixed : {true, false})
+            for (const bool resting : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << c.Name << (fixed ? ", fixed" : ", free")
+                                                  << (resting ? ", pointer resting" : ""));
+                // The pointer stays where it is in the window while the box may move.
+                const QPoint restInWindow = w.BxBig->mapTo(&w, rest);
+                if (resting)
+                    move(rest);
+                else
+                    leave();
+                w.Fixed = fixed;
+                w.CurRGB = planted;
+                w.CurHSL = RGBToHSLColor(planted);
+                w.ShowColor();
+                c.Act();
+                Settle();
+                if (fixed || !c.Takes) {
+                    EXPECT_EQ(w.CurRGB, planted);
+                    EXPECT_EQ(SwatchShown(w), planted);
+                    EXPECT_EQ(w.Fixed, fixed);
+                    continue;
+                }
+                const TPackedColor taken = w.CurRGB;
+                EXPECT_NE(taken, planted);
+                EXPECT_EQ(SwatchShown(w), taken);
+                if (resting)
+                    move(w.BxBig->mapFrom(&w, restInWindow));
+                else
+                    w.TakeCentroidOfMainCut();
+                EXPECT_EQ(w.CurRGB, taken)
+                    << "another colour than the " << (resting ? "pointer's" : "centroid's");
+            }
+}
+
+// A fixed colour's dot stays where the click put it while the view stays; once the zoom or the
+// cut changes, it stands where the colour lies in the main view, and goes where the cut leaves
+// the colour.
+TEST_F(ColorPickingTest, TheFixedColoursDotFollowsItsColour) {
+    TFoCube& w = *Window;
+    const QPoint click(w.BoxCentre.X + 31, w.BoxCentre.Y + 12);
+    QTest::mouseMove(w.BxBig, click);
+    QTest::mouseClick(w.BxBig, Qt::LeftButton, {}, click);
+    Settle();
+    ASSERT_TRUE(w.Fixed);
+    const TPackedColor fixed = w.CurRGB;
+    const auto dotAt = [&](QPoint p) {
+        // The dot's white inside over a picture that is not white there.
+        return BoxOnScreen().pixel(p) != w.Bmp.pixel(p) && w.Bmp.pixel(p) != qRgb(255, 255, 255);
+    };
+    EXPECT_TRUE(dotAt(click));
+    QTest::mouseClick(w.ChGitt, Qt::LeftButton, {}, QPoint(6, 8));
+    Settle();
+    EXPECT_TRUE(dotAt(click)) << "the grid leaves the view as it is";
+
+    // Eight steps of zoom move the colour's place well away from the click.
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(w.windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+    Settle();
+    EXPECT_EQ(w.CurRGB, fixed);
+    const TVect colour =
+        MakeVect(ColorByte(fixed, 0) - 128, ColorByte(fixed, 1) - 128, ColorByte(fixed, 2) - 128);
+    const TVect place = MatVect(w.ViewInverse, colour);
+    ASSERT_LE(std::abs(place.z - w.CutZ), std::sqrt(3.0) / 2 * w.MainScale);
+    const QPoint there(w.BoxCentre.X + int(std::lround(place.x)),
+                       w.BoxCentre.Y + int(std::lround(place.y)));
+    EXPECT_NE(there, click) << "the zoom moves the colour's place";
+    EXPECT_TRUE(dotAt(there));
+    EXPECT_FALSE(dotAt(click));
+
+    // Twenty steps of z-S take the cut off the colour.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(w.MuSch[2]->Slider, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(w.CurRGB, fixed);
+    EXPECT_FALSE(dotAt(there));
+    EXPECT_FALSE(w.FixedMark || w.ColorMark);
 }

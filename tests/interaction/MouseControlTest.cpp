@@ -20,8 +20,15 @@ class MouseTest : public WindowTest {
                       {});
         QApplication::sendEvent(Window->BxBig, &e);
     }
+    // A click: a press and its release.
     void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        Down(p, button);
+        Up(p, button);
+    }
+    void Down(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(Window->BxBig, button, {}, p);
+    }
+    void Up(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(Window->BxBig, button, {}, p);
     }
     QPoint Apex() const {
@@ -68,18 +75,20 @@ TEST_F(MouseTest, DraggingTheApexTurnsAndTiltsTheCube) {
     } cases[] = {{{r, 0}, 0}, {{0, -r}, 90}, {{-r, 0}, -180}, {{0, r}, -90}};
     for (const auto& c : cases) {
         Move(Apex());
-        Press(Apex());
+        Down(Apex());
         ASSERT_TRUE(Window->DragApex);
         Move(Centre() + c.to, Qt::LeftButton);
         EXPECT_EQ(Window->MuCub[1]->Value(), c.dreh);
         EXPECT_EQ(Window->MuCub[0]->Value(), 30);
         EXPECT_NEAR(Window->Kipp, pi / 6, 0.02);
+        Up(Centre() + c.to);
+        EXPECT_FALSE(Window->DragApex) << "the drag ends with the release";
     }
 }
 
 TEST_F(MouseTest, DraggingTheApexPastTheRimAndBackTurnsTheCubeOver) {
     Move(Apex());
-    Press(Apex());
+    Down(Apex());
     const int inside = int(Window->SphereRadius * 0.5);
     const int beyond = int(Window->SphereRadius * 1.2);
     Move(Centre() + QPoint(inside, 0), Qt::LeftButton);
@@ -119,25 +128,32 @@ TEST_F(MouseTest, DraggingAMarkerMovesItsSection) {
     Window->Redraw();
     const TRect tick = OverlaysOf(*Window).Ticks[TickXTop].HitArea;
     const QPoint on((tick.Left + tick.Right) / 2, tick.Top + 2);
+    Window->Fixed = false;
     Move(on);
     ASSERT_TRUE(Window->OverTickX);
-    Press(on);
+    const TPackedColor before = Window->CurRGB;
+    Down(on);
     ASSERT_TRUE(Window->DragTickX);
     Move(on + QPoint(12, 20), Qt::LeftButton);
     const int expected =
         int(Window->PosToStep((on.x() + 12 - Window->CentreUR.X) / Window->SmallScale));
     EXPECT_EQ(Window->MuSch[0]->Value(), expected);
     EXPECT_EQ(Window->Cut[0], Window->StepToPos(expected));
+    EXPECT_EQ(Window->CurRGB, before) << "the colour stays what it was before the press";
+    Up(on + QPoint(12, 20));
+    EXPECT_FALSE(Window->DragTickX) << "the drag ends with the release";
 
-    // After the drag, hovering picks nothing until the next click.
-    const TPackedColor kept = Window->CurRGB;
-    Window->Fixed = false;
-    Move(Centre() + QPoint(30, -20));
-    EXPECT_EQ(Window->CurRGB, kept);
-    Press(Centre() + QPoint(30, -20));
-    Press(Centre() + QPoint(30, -20));
+    // Hovering picks again at once, and the next click fixes the colour under it.
+    const QPoint over = Centre() + QPoint(30, -20);
+    Move(over);
+    EXPECT_NE(Window->CurRGB, before);
+    const TPackedColor hovered = Window->CurRGB;
     Move(Centre() + QPoint(-25, 10));
-    EXPECT_NE(Window->CurRGB, kept);
+    EXPECT_NE(Window->CurRGB, hovered);
+    Press(over);
+    EXPECT_TRUE(Window->Fixed);
+    EXPECT_EQ(Window->CurRGB, hovered);
+    EXPECT_EQ(Window->SwatchColor, hovered);
 }
 
 // The y and z markers at the 481 x 401 layout, all sections at 0, so each marker sits at its
@@ -174,7 +190,7 @@ TEST_F(MouseTest, DraggingTheYAndZMarkersMovesTheirSections) {
         Window->Redraw();
         const QPoint on((c.hit.Left + c.hit.Right) / 2, (c.hit.Top + c.hit.Bottom) / 2);
         Move(on);
-        Press(on);
+        Down(on);
         ASSERT_TRUE((*Window).*c.drag);
         for (int m = 0; m < 3; ++m) {
             Move(c.moves[m].to, Qt::LeftButton);
@@ -186,6 +202,7 @@ TEST_F(MouseTest, DraggingTheYAndZMarkersMovesTheirSections) {
             }
             EXPECT_EQ(Window->MuSch[0]->Value(), 0) << "x-S stays";
         }
+        Up(c.moves[2].to);
     }
 }
 
