@@ -199,6 +199,7 @@ class TFoCube : public QWidget, public TCubeState {
     // The same as "rgb(r, g, b)" and as "hsl(h, s%, l%)", from the swatch's menu.
     void CopyColorAsRGB();
     void CopyColorAsHSL();
+    // The colour the clipboard's text names, if any.
     std::optional<TPastedColor> ColorInClipboard() const;
     // A colour from the clipboard's text becomes the current colour, fixed (Ctrl+V); any other
     // text changes nothing, and a short note beside the swatch says so.

@@ -32,10 +32,9 @@ int ByteOf(double v) {
     return int(std::floor(v + 0.5));
 }
 
-// Whether Word, in any case, is Lower.
-bool Is(std::string_view Word, std::string_view Lower) {
-    return std::ranges::equal(Word, Lower, {}, [](char c) { return char(c | 0x20); }) &&
-           std::ranges::all_of(Word, IsLetter);
+// Whether Word is Name (lower-case) in any case.
+bool Is(std::string_view Word, std::string_view Name) {
+    return std::ranges::equal(Word, Name, {}, Lower);
 }
 
 // A number with its unit: "%", a word such as "deg", or none.

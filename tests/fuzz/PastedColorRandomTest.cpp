@@ -1,23 +1,47 @@
-// Where clang's libFuzzer is missing: random text under the sanitizers of the asan preset, made
-// of the pieces colour texts are made of, so that many come close to one.
+// Where clang's libFuzzer is missing: random text under the sanitizers of the asan preset. Each
+// text is a colour text changed in a few random places, as a fuzzer mutates its corpus, so that
+// most stay close to one.
 #include "PastedTextHolds.h"
 
 #include <gtest/gtest.h>
 #include <random>
 
 TEST(PastedColorRandom, AnyTextIsReadSafely) {
+    static const char* const Seeds[] = {"#1a3",
+                                        "#1a3c",
+                                        "#12345678",
+                                        "123456",
+                                        "rgb(1, 2, 3)",
+                                        "rgba(10, 20, 30, 0.5)",
+                                        "rgb(10% 20% 30% / 50%)",
+                                        "hsl(30, 100%, 50%)",
+                                        "hsla(0.5turn, 10%, 20%, 1)",
+                                        "hsl(30deg 100% 50% / 0.25)",
+                                        "red",
+                                        "10 20 30;"};
     static const char* const Pieces[] = {
-        "#",      "rgb(",  "rgba(", "hsl(", "HSLA(", ")",   ",",       " ",   "/",    "%",
-        ";",      ".",     "-",     "+",    "e",     "deg", "turn",    "rad", "grad", "red",
-        "Orange", "0",     "1",     "5",    "9",     "25",  "255",     "256", "100",  "0.5",
-        "1e3",    "1e400", "abc",   "F",    "\t",    "\n",  "\xC3\xA4"};
+        "#", "rgb(", "hsl(", ")",   ",",    " ",     "/",    "%",   ";",       ".",
+        "-", "+",    "e",    "deg", "turn", "rad",   "grad", "red", "0",       "1",
+        "5", "9",    "255",  "256", "1e3",  "1e400", "F",    "\t",  "\xC3\xA4"};
     std::mt19937 random(20240101);
-    std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1), length(0, 12);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int i = 0; i < 200000; ++i) {
-        std::string text;
-        for (size_t n = length(random); n > 0; --n)
-            text += n % 5 == 0 ? std::string(1, char(byte(random))) : Pieces[piece(random)];
+    const auto pick = [&random](size_t Count) {
+        return std::uniform_int_distribution<size_t>(0, Count - 1)(random);
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = Seeds[pick(std::size(Seeds))];
+        for (size_t changes = 1 + pick(3); changes > 0; --changes) {
+            const size_t at = pick(text.size() + 1);
+            switch (pick(4)) {
+            case 0: // a piece in
+                text.insert(at, Pieces[pick(std::size(Pieces))]);
+                break;
+            case 1: // any byte in
+                text.insert(at, 1, char(pick(256)));
+                break;
+            default: // one or two out
+                text.erase(at, 1 + pick(2));
+            }
+        }
         ASSERT_TRUE(PastedTextHolds(text)) << '"' << text << '"';
     }
 }
