@@ -33,8 +33,8 @@ TCssHsl RGBToCssHsl(TPackedColor Rgb) {
     if (d == 0)
         return {0, 0, l * 100};
     const double s = d / (1 - std::abs(2 * l - 1));
-    double hue = high == r   ? (g - b) / d + (g < b ? 6 : 0)
-                 : high == g ? (b - r) / d + 2
-                             : (r - g) / d + 4;
+    const double hue = high == r   ? (g - b) / d + (g < b ? 6 : 0)
+                       : high == g ? (b - r) / d + 2
+                                   : (r - g) / d + 4;
     return {hue * 60, s * 100, l * 100};
 }

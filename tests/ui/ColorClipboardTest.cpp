@@ -131,7 +131,7 @@ TEST_F(ColorClipboardTest, TextThatNamesNoColourIsToldBriefly) {
     EXPECT_EQ(Window->CurRGB, PackColor(18, 52, 86));
     EXPECT_EQ(QApplication::focusWidget(), Window->MuRGB[0]->Slider);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const QLabel* note = Window->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    const QLabel* note = Window->PasteNote;
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QStringLiteral("Kein Farbtext in der Zwischenablage"));
