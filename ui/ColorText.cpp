@@ -21,30 +21,36 @@ QString Fixed(double v, int decimals) {
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
 }
 
+// As a German reader writes it, with a decimal comma.
+QString German(double v, int decimals) {
+    return Fixed(v, decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 // A hue that rounds up to a full turn shows as 0. A grey has no hue and shows a dash; only the HSL
 // lines keep one, the hue slider's, which stays where it was when the saturation went to zero.
 QString HueText(const std::optional<double>& hue, int decimals) {
     if (!hue)
         return QStringLiteral("–");
     const double rounded = RoundedTo(*hue, decimals);
-    return Fixed(rounded >= 360 ? rounded - 360 : rounded, decimals) + QStringLiteral("°");
+    return German(rounded >= 360 ? rounded - 360 : rounded, decimals) + QStringLiteral("°");
 }
 
-// HSV, L*a*b* and OKLCH, each line led by a newline. Decimal points, since commas part the values.
+// HSV, L*a*b* and OKLCH, each line led by a newline: decimal commas, so semicolons part the
+// values.
 QString ModelLines(TPackedColor Rgb) {
     const int r = ColorByte(Rgb, 0), g = ColorByte(Rgb, 1), b = ColorByte(Rgb, 2);
     const THSV hsv = RGBToHSV(r, g, b);
     const TLab lab = RGBToLab(r, g, b);
     const TOklch lch = RGBToOklch(r, g, b);
-    return QStringLiteral("\nHSV: %1, %2 %, %3 %\nL*a*b*: %4, %5, %6\nOKLCH: %7 %, %8, %9")
+    return QStringLiteral("\nHSV: %1; %2 %; %3 %\nL*a*b*: %4; %5; %6\nOKLCH: %7 %; %8; %9")
         .arg(HueText(hsv.Hue, 0))
         .arg(RoundToInt(hsv.Saturation * 100))
         .arg(RoundToInt(hsv.Value * 100))
-        .arg(Fixed(lab.L, 1))
-        .arg(Fixed(lab.A, 1))
-        .arg(Fixed(lab.B, 1))
-        .arg(Fixed(lch.L * 100, 1))
-        .arg(Fixed(lch.C, 3))
+        .arg(German(lab.L, 1))
+        .arg(German(lab.A, 1))
+        .arg(German(lab.B, 1))
+        .arg(German(lch.L * 100, 1))
+        .arg(German(lch.C, 3))
         .arg(HueText(lch.Hue, 1));
 }
 
@@ -70,9 +76,9 @@ QString ComparisonLines(TPackedColor Rgb, TPackedColor Reference) {
             passed << QString::fromUtf8(name);
     return QStringLiteral("\nReferenz: %1\nΔE 2000: %2\nΔE OK: %3\nKontrast: %4 : 1%5")
         .arg(HexText(Reference))
-        .arg(Fixed(DeltaE2000Of(Rgb, Reference), 2))
-        .arg(Fixed(DeltaEOk(Bytes(Rgb), Bytes(Reference)), 3))
-        .arg(Fixed(contrast, 2))
+        .arg(German(DeltaE2000Of(Rgb, Reference), 2))
+        .arg(German(DeltaEOk(Bytes(Rgb), Bytes(Reference)), 3))
+        .arg(German(contrast, 2))
         .arg(passed.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(passed.join(", ")));
 }
 
@@ -86,7 +92,8 @@ QString HexText(TPackedColor Rgb) {
         .toUpper();
 }
 
-QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl, std::optional<TPackedColor> Reference) {
+QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl, std::optional<TPackedColor> Reference,
+                      std::optional<double> IgnoredAlpha) {
     const int h = ColorByte(Hsl, 0), s = ColorByte(Hsl, 1), l = ColorByte(Hsl, 2);
     // A hue of 240 is a full turn, red again.
     const int degrees = RoundToInt(h * 360.0 / 240) % 360;
@@ -101,7 +108,10 @@ QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl, std::optional<TPackedC
                .arg(degrees)
                .arg(RoundToInt(s * 100.0 / 240))
                .arg(RoundToInt(l * 100.0 / 240)) +
-           ModelLines(Rgb) + (Reference ? ComparisonLines(Rgb, *Reference) : QString());
+           ModelLines(Rgb) + (Reference ? ComparisonLines(Rgb, *Reference) : QString()) +
+           (IgnoredAlpha ? QStringLiteral("\nAlpha beim Einfügen ignoriert (%1 %)")
+                               .arg(RoundToInt(*IgnoredAlpha * 100))
+                         : QString());
 }
 
 QString ComparisonLine(TPackedColor Current, TPackedColor Reference) {

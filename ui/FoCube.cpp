@@ -50,12 +50,14 @@ const QString TFoCube::MoreKeysText =
     QStringLiteral("Weitere Tasten:\n"
                    "Kopieren: \tStrg+C kopiert die Farbe als #RRGGBB,\n"
                    "\t\tStrg+Umsch+C das Bild.\n"
-                   "Einfügen: \tStrg+V fixiert die Farbe aus #RRGGBB,\n"
-                   "\t\t#RGB, RRGGBB, r, g, b oder\n"
-                   "\t\trgb(r, g, b), auch in %.\n"
+                   "Einfügen: \tStrg+V fixiert die Farbe aus #RRGGBB, #RGB,\n"
+                   "\t\tRRGGBB, r, g, b oder r g b, rgb(), hsl()\n"
+                   "\t\tund einem CSS-Farbnamen wie orange.\n"
                    "Vergrößern: \tStrg und +/-, Strg+Mausrad oder Zoomgeste\n"
                    "\t\twie +/- auf dem Ziffernblock.\n"
                    "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.\n"
+                   "Kontextmenü: \tUmsch+F10 oder die Menütaste öffnet das\n"
+                   "\t\tMenü dessen, was den Fokus hat.\n"
                    "Rückgängig: \tStrg+Z, wiederherstellen mit Strg+Umsch+Z\n"
                    "\t\toder Strg+Y.\n"
                    "Referenz: \tStrg+R nimmt die Farbe als Referenz,\n"
@@ -122,7 +124,9 @@ void TFoCube::CreateControls() {
     BxAkt->setFocusPolicy(Qt::TabFocus);
     BxAkt->OnActivate = [this] { BxAktDblClick(); };
     BxAkt->setAccessibleName(QStringLiteral("Aktuelle Farbe"));
-    BxAkt->ToolTipText = [this] { return SwatchToolTip(SwatchColor, CurHSL, Reference); };
+    BxAkt->ToolTipText = [this] {
+        return SwatchToolTip(SwatchColor, CurHSL, Reference, IgnoredAlpha());
+    };
 
     LaTim = new QLabel(QStringLiteral("LaTim"), Panel);
     LaTim->setGeometry(0, 0, 28, 14);

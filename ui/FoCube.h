@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "render/OverlayShapes.h"
 #include "scene/CubeState.h"
+#include "ui/PastedColor.h"
 
 #include <QColorDialog>
 #include <QTimer>
@@ -211,8 +212,22 @@ class TFoCube : public QWidget, public TCubeState {
     // The clipboard (ui/Clipboard.cpp).
     // The colour shown in the swatch to the clipboard as "#RRGGBB" (Ctrl+C).
     void CopyColor();
-    // A colour from the clipboard's text becomes the current colour, fixed (Ctrl+V).
+    // The same as "rgb(r, g, b)" and as "hsl(h, s%, l%)", from the swatch's menu.
+    void CopyColorAsRGB();
+    void CopyColorAsHSL();
+    // The colour the clipboard's text names, if any.
+    std::optional<TPastedColor> ColorInClipboard() const;
+    // A colour from the clipboard's text becomes the current colour, fixed (Ctrl+V); any other
+    // text changes nothing, and a short note beside the swatch says so.
     void PasteColor();
+    // The colour last pasted with an alpha below one: the swatch's tooltip says that the alpha
+    // was ignored while it shows that colour.
+    std::optional<TPastedColor> TranslucentPaste;
+    std::optional<double> IgnoredAlpha() const;
+    void ShowPasteNote(const QString& Text);
+    // Made when first shown; hidden by its timer.
+    QLabel* PasteNote = nullptr;
+    QTimer PasteNoteTimer;
     // The drawing box as shown, at device pixels, to the clipboard (Ctrl+Shift+C).
     void CopyPicture();
 
@@ -255,6 +270,8 @@ class TFoCube : public QWidget, public TCubeState {
     void SwapWithReference();
     // Ctrl+Alt+C: "#CURRENT #REFERENCE ΔE00 n.nn" to the clipboard.
     void CopyComparison();
+    // Shift+F10: the context menu of the control with the focus, as the Menu key opens it.
+    void ShowContextMenuOfFocus();
 
   protected:
     // ui/FoCube.cpp.

@@ -1,33 +1,61 @@
 // The reference colour, which the swatch shows beside the current one and its tooltip compares
-// with it, and the keys and the swatch's menu for it and for undo and redo.
+// with it; the keys for it and for undo and redo; the swatch's menu, and Shift+F10, which opens
+// the menu of the control with the focus.
 #include "platform/PaintBox.h"
 #include "scene/ColorDifference.h"
 #include "ui/ColorText.h"
 #include "ui/FoCube.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
+#include <QWindow>
+#include <vector>
 
 namespace {
 
 struct TKeyCommand {
     QKeyCombination Keys;
     void (TFoCube::*Command)();
-    // In the swatch's menu, where not empty.
-    const char* MenuText;
-    bool NeedsReference;
 };
 
 const TKeyCommand KeyCommands[] = {
-    {Qt::CTRL | Qt::Key_Z, &TFoCube::Undo, "", false},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &TFoCube::Redo, "", false},
-    {Qt::CTRL | Qt::Key_Y, &TFoCube::Redo, "", false},
-    {Qt::CTRL | Qt::Key_R, &TFoCube::TakeReference, "Als Referenz nehmen", false},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_R, &TFoCube::ForgetReference, "Referenz vergessen", true},
-    {Qt::CTRL | Qt::ALT | Qt::Key_R, &TFoCube::SwapWithReference, "Mit Referenz tauschen", true},
-    {Qt::CTRL | Qt::ALT | Qt::Key_C, &TFoCube::CopyComparison, "Vergleich kopieren", true},
+    {Qt::CTRL | Qt::Key_Z, &TFoCube::Undo},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &TFoCube::Redo},
+    {Qt::CTRL | Qt::Key_Y, &TFoCube::Redo},
+    {Qt::CTRL | Qt::Key_R, &TFoCube::TakeReference},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_R, &TFoCube::ForgetReference},
+    {Qt::CTRL | Qt::ALT | Qt::Key_R, &TFoCube::SwapWithReference},
+    {Qt::CTRL | Qt::ALT | Qt::Key_C, &TFoCube::CopyComparison},
+    {Qt::SHIFT | Qt::Key_F10, &TFoCube::ShowContextMenuOfFocus},
+};
+
+enum class TWhen { Always, WithReference, WithColourInClipboard };
+
+struct TMenuCommand {
+    const char* Text;
+    void (TFoCube::*Command)();
+    // Shown beside the text, where there is one.
+    QKeyCombination Keys;
+    TWhen Enabled;
+};
+
+const TMenuCommand SwatchMenu[] = {
+    {"Als #RRGGBB kopieren", &TFoCube::CopyColor, Qt::CTRL | Qt::Key_C, TWhen::Always},
+    {"Als rgb() kopieren", &TFoCube::CopyColorAsRGB, {}, TWhen::Always},
+    {"Als hsl() kopieren", &TFoCube::CopyColorAsHSL, {}, TWhen::Always},
+    {"Farbe einfügen", &TFoCube::PasteColor, Qt::CTRL | Qt::Key_V, TWhen::WithColourInClipboard},
+    {"Farbdialog öffnen…", &TFoCube::BxAktDblClick, {}, TWhen::Always},
+    {nullptr, nullptr, {}, TWhen::Always},
+    {"Als Referenz nehmen", &TFoCube::TakeReference, Qt::CTRL | Qt::Key_R, TWhen::Always},
+    {"Referenz vergessen", &TFoCube::ForgetReference, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+     TWhen::WithReference},
+    {"Mit Referenz tauschen", &TFoCube::SwapWithReference, Qt::CTRL | Qt::ALT | Qt::Key_R,
+     TWhen::WithReference},
+    {"Vergleich kopieren", &TFoCube::CopyComparison, Qt::CTRL | Qt::ALT | Qt::Key_C,
+     TWhen::WithReference},
 };
 
 } // namespace
@@ -42,18 +70,40 @@ void TFoCube::CreateStepAndReferenceActions() {
             [this](QPoint At) { ShowSwatchMenu(BxAkt->mapToGlobal(At)); });
 }
 
+// The toolkit's X11 backend makes only the Menu key a context-menu event from the keyboard. The
+// window hands such an event to the control with the focus, at its text cursor or centre.
+void TFoCube::ShowContextMenuOfFocus() {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(windowHandle(), &event);
+}
+
+// The chosen command runs once the menu is closed: the colour dialog must not open inside it.
 void TFoCube::ShowSwatchMenu(QPoint At) {
     QMenu menu(this);
-    for (const TKeyCommand& key : KeyCommands) {
-        if (!*key.MenuText)
+    std::vector<std::pair<QAction*, void (TFoCube::*)()>> commands;
+    const bool colourInClipboard = ColorInClipboard().has_value();
+    for (const TMenuCommand& item : SwatchMenu) {
+        if (!item.Text) {
+            menu.addSeparator();
             continue;
-        QAction* action = menu.addAction(QString::fromUtf8(key.MenuText));
-        action->setShortcut(QKeySequence(key.Keys));
-        action->setEnabled(!key.NeedsReference || Reference);
-        connect(action, &QAction::triggered, this,
-                [this, command = key.Command] { (this->*command)(); });
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item.Text));
+        if (item.Keys.key() != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(item.Keys));
+        action->setEnabled(item.Enabled == TWhen::Always ||
+                           (item.Enabled == TWhen::WithReference && Reference) ||
+                           (item.Enabled == TWhen::WithColourInClipboard && colourInClipboard));
+        commands.emplace_back(action, item.Command);
     }
+    QAction* chosen = nullptr;
+    connect(&menu, &QMenu::triggered, &menu, [&](QAction* Action) {
+        chosen = Action;
+        menu.close();
+    });
     menu.exec(At);
+    for (const auto& [action, command] : commands)
+        if (action == chosen)
+            (this->*command)();
 }
 
 void TFoCube::TakeReference() {

@@ -28,32 +28,32 @@ TEST(ColorText, ToolTipShowsEveryForm) {
         {{0, 0, 0},
          {0, 0, 0},
          "#000000\nRGB: 0, 0, 0\nHSL (0–240): 0, 0, 0\nHSL: 0°, 0 %, 0 %\n"
-         "HSV: –, 0 %, 0 %\nL*a*b*: 0.0, 0.0, 0.0\nOKLCH: 0.0 %, 0.000, –"},
+         "HSV: –; 0 %; 0 %\nL*a*b*: 0,0; 0,0; 0,0\nOKLCH: 0,0 %; 0,000; –"},
         {{255, 255, 255},
          {0, 0, 240},
          "#FFFFFF\nRGB: 255, 255, 255\nHSL (0–240): 0, 0, 240\nHSL: 0°, 0 %, 100 %\n"
-         "HSV: –, 0 %, 100 %\nL*a*b*: 100.0, 0.0, 0.0\nOKLCH: 100.0 %, 0.000, –"},
+         "HSV: –; 0 %; 100 %\nL*a*b*: 100,0; 0,0; 0,0\nOKLCH: 100,0 %; 0,000; –"},
         {{255, 0, 0},
          {0, 240, 120},
          "#FF0000\nRGB: 255, 0, 0\nHSL (0–240): 0, 240, 120\nHSL: 0°, 100 %, 50 %\n"
-         "HSV: 0°, 100 %, 100 %\nL*a*b*: 53.2, 80.1, 67.2\nOKLCH: 62.8 %, 0.258, 29.2°"},
+         "HSV: 0°; 100 %; 100 %\nL*a*b*: 53,2; 80,1; 67,2\nOKLCH: 62,8 %; 0,258; 29,2°"},
         {{18, 52, 86},
          {140, 157, 49},
          "#123456\nRGB: 18, 52, 86\nHSL (0–240): 140, 157, 49\nHSL: 210°, 65 %, 20 %\n"
-         "HSV: 210°, 79 %, 34 %\nL*a*b*: 21.0, 1.1, -24.1\nOKLCH: 31.9 %, 0.072, 251.2°"},
+         "HSV: 210°; 79 %; 34 %\nL*a*b*: 21,0; 1,1; -24,1\nOKLCH: 31,9 %; 0,072; 251,2°"},
         {{128, 128, 128},
          {80, 0, 120},
          "#808080\nRGB: 128, 128, 128\nHSL (0–240): 80, 0, 120\nHSL: 120°, 0 %, 50 %\n"
-         "HSV: –, 0 %, 50 %\nL*a*b*: 53.6, 0.0, 0.0\nOKLCH: 60.0 %, 0.000, –"},
+         "HSV: –; 0 %; 50 %\nL*a*b*: 53,6; 0,0; 0,0\nOKLCH: 60,0 %; 0,000; –"},
         // HSL hue 240 and HSV hue 359.76° are full turns; OKLCH hue 359.9997° as well.
         {{255, 0, 1},
          {240, 240, 120},
          "#FF0001\nRGB: 255, 0, 1\nHSL (0–240): 240, 240, 120\nHSL: 0°, 100 %, 50 %\n"
-         "HSV: 0°, 100 %, 100 %\nL*a*b*: 53.2, 80.1, 66.9\nOKLCH: 62.8 %, 0.258, 29.2°"},
+         "HSV: 0°; 100 %; 100 %\nL*a*b*: 53,2; 80,1; 66,9\nOKLCH: 62,8 %; 0,258; 29,2°"},
         {{183, 27, 99},
          {222, 178, 99},
          "#B71B63\nRGB: 183, 27, 99\nHSL (0–240): 222, 178, 99\nHSL: 333°, 74 %, 41 %\n"
-         "HSV: 332°, 85 %, 72 %\nL*a*b*: 40.8, 62.9, -0.3\nOKLCH: 51.5 %, 0.194, 0.0°"},
+         "HSV: 332°; 85 %; 72 %\nL*a*b*: 40,8; 62,9; -0,3\nOKLCH: 51,5 %; 0,194; 0,0°"},
     };
     // As std::string, so that a failure prints readable text.
     for (const auto& c : cases)
@@ -75,10 +75,10 @@ TEST(ColorText, ToolTipComparesWithTheReference) {
         const char* Comparison;
     } cases[] = {
         {PackColor(0, 0, 0), PackColor(255, 255, 255),
-         "\nReferenz: #FFFFFF\nΔE 2000: 100.00\nΔE OK: 1.000\n"
-         "Kontrast: 21.00 : 1 (AA, AAA, AA groß, AAA groß)"},
+         "\nReferenz: #FFFFFF\nΔE 2000: 100,00\nΔE OK: 1,000\n"
+         "Kontrast: 21,00 : 1 (AA, AAA, AA groß, AAA groß)"},
         {PackColor(128, 128, 128), PackColor(128, 128, 128),
-         "\nReferenz: #808080\nΔE 2000: 0.00\nΔE OK: 0.000\nKontrast: 1.00 : 1"},
+         "\nReferenz: #808080\nΔE 2000: 0,00\nΔE OK: 0,000\nKontrast: 1,00 : 1"},
     };
     for (const auto& c : cases) {
         const QString without = SwatchToolTip(c.Colour, RGBToHSLColor(c.Colour));
@@ -87,7 +87,7 @@ TEST(ColorText, ToolTipComparesWithTheReference) {
     }
     const QString onWhite =
         SwatchToolTip(PackColor(0x77, 0x77, 0x77), PackColor(0, 0, 112), PackColor(255, 255, 255));
-    EXPECT_TRUE(onWhite.endsWith(QStringLiteral("\nKontrast: 4.48 : 1 (AA groß)")))
+    EXPECT_TRUE(onWhite.endsWith(QStringLiteral("\nKontrast: 4,48 : 1 (AA groß)")))
         << onWhite.toStdString();
     EXPECT_EQ(ComparisonLine(PackColor(0, 0, 0), PackColor(255, 255, 255)).toStdString(),
               "#000000 #FFFFFF ΔE00 100.00");

@@ -137,7 +137,7 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
             shown = box->text();
             // The descriptions of the five views start in one column, and so do those of the
             // keys below.
-            for (const int line : {5, 6, 7, 8, 9, 23, 25, 28, 30})
+            for (const int line : {5, 6, 7, 8, 9, 23, 25, 28, 30, 31})
                 columns.push_back(box->TabColumn(line));
         }
         modal->close();
@@ -146,14 +146,15 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     // The help text as it always was, then the keys beyond the keypad.
     ASSERT_TRUE(shown.startsWith(TFoCube::HelpText + QStringLiteral("\n\n")));
     const QString more = shown.mid(TFoCube::HelpText.size() + 2);
-    for (const char* key : {"Strg+C", "Strg+V", "#RGB, RRGGBB, r, g, b", "rgb(r, g, b), auch in %",
-                            "Strg+Umsch+C", "Strg und +/-", "Strg+Mausrad", "Eingabe, Leertaste"})
+    for (const char* key :
+         {"Strg+C", "Strg+V", "RRGGBB, r, g, b oder r g b, rgb(), hsl()", "CSS-Farbnamen",
+          "Strg+Umsch+C", "Strg und +/-", "Strg+Mausrad", "Eingabe, Leertaste", "Umsch+F10"})
         EXPECT_TRUE(more.contains(QString::fromUtf8(key))) << key;
     EXPECT_EQ(TFoCube::HelpText.count(QLatin1Char('\n')), 20);
     EXPECT_TRUE(shown.contains(QStringLiteral("unterstützt\".\n")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Rechts unten: \tSchnitt z-z bei x-Maus.")));
     EXPECT_TRUE(TFoCube::HelpText.endsWith(QStringLiteral("Viel Spaß\t\tVorlandt")));
-    ASSERT_EQ(columns.size(), 9u);
+    ASSERT_EQ(columns.size(), 10u);
     EXPECT_GT(columns[0], 0);
     for (const qreal column : columns)
         EXPECT_EQ(column, columns[0]);
