@@ -136,16 +136,26 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
         if (auto* box = qobject_cast<THelpBox*>(modal)) {
             shown = box->text();
             // The descriptions of the five views start in one column, and so do those of the
-            // keys below.
-            for (const int line : {5, 6, 7, 8, 9, 23, 25, 28, 30})
-                columns.push_back(box->TabColumn(line));
+            // mouse, the views and the keys below.
+            const QStringList lines = shown.split(QLatin1Char('\n'));
+            for (int line = 0; line < lines.size(); ++line)
+                if (line >= 5 && !lines[line].startsWith(QLatin1Char('\t')) &&
+                    lines[line].contains(QLatin1Char('\t')) && !lines[line].startsWith("Viel"))
+                    columns.push_back(box->TabColumn(line));
         }
         modal->close();
     });
     QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
-    // The help text as it always was, then the keys beyond the keypad.
+    // The help text as it always was, then what the mouse does and what the views' captions
+    // mean, then the keys beyond the keypad.
     ASSERT_TRUE(shown.startsWith(TFoCube::HelpText + QStringLiteral("\n\n")));
     const QString more = shown.mid(TFoCube::HelpText.size() + 2);
+    for (const char* topic :
+         {"Mauszeiger: \tdie Farbe unter ihm", "Mausklick: \tfixiert die Farbe",
+          "Mausrad: \tbewegt den Schieberegler mit dem Fokus", "sonst den Schnitt z (z-S)",
+          "„Gitter“: \tzeigt die Kanten", "U:x-y Blick in den Würfel", "O:x-y Blick auf den Würfel",
+          "S Schnitt", "laufen von 0\n\t\tbis 240", "Farbton von 0 bis 359"})
+        EXPECT_TRUE(more.contains(QString::fromUtf8(topic))) << topic;
     for (const char* key : {"Strg+C", "Strg+V", "#RGB, RRGGBB, r, g, b", "rgb(r, g, b), auch in %",
                             "Strg+Umsch+C", "Strg und +/-", "Strg+Mausrad", "Eingabe, Leertaste"})
         EXPECT_TRUE(more.contains(QString::fromUtf8(key))) << key;
@@ -153,7 +163,7 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     EXPECT_TRUE(shown.contains(QStringLiteral("unterstützt\".\n")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Rechts unten: \tSchnitt z-z bei x-Maus.")));
     EXPECT_TRUE(TFoCube::HelpText.endsWith(QStringLiteral("Viel Spaß\t\tVorlandt")));
-    ASSERT_EQ(columns.size(), 9u);
+    ASSERT_GE(columns.size(), 15u);
     EXPECT_GT(columns[0], 0);
     for (const qreal column : columns)
         EXPECT_EQ(column, columns[0]);
@@ -547,13 +557,16 @@ TEST_F(FoCubeTest, NumberFieldsShowTheWholeNumber) {
         wide.setText(text);
         const QImage unfocused = c.edit->Edit->grab().toImage();
         EXPECT_EQ(Ink(unfocused), Ink(wide.grab().toImage())) << c.value;
-        // Focused, the number stays where it was; only the cursor's column may differ.
+        // Focused, the number stays where it was; only the cursor's column may differ. The
+        // field then has a light background, which shades the digits' edges a little, inside
+        // a frame.
         c.edit->Edit->setFocus();
         const QImage focused = c.edit->Edit->grab().toImage();
+        const auto moved = [](QRgb A, QRgb B) { return std::abs(qGray(A) - qGray(B)) > 24; };
         int changedColumns = 0;
-        for (int x = 0; x < focused.width(); ++x)
-            for (int y = 0; y < focused.height(); ++y)
-                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+        for (int x = 1; x + 1 < focused.width(); ++x)
+            for (int y = 1; y + 1 < focused.height(); ++y)
+                if (moved(focused.pixel(x, y), unfocused.pixel(x, y))) {
                     ++changedColumns;
                     break;
                 }
