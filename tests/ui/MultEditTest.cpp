@@ -374,10 +374,10 @@ TEST_F(MultEditTest, TheFieldLooksEditableUnderThePointerAndWithTheFocus) {
     const QImage hovered = shown();
     EXPECT_EQ(marked(hovered), ring) << "under the pointer the field shows its extent";
     for (int y = 0; y < rest.height(); ++y)
-        for (int x = 0; x < rest.width(); ++x) {
-            if (qGray(rest.pixel(x, y)) < 100)
+        for (int x = 0; x < rest.width(); ++x)
+            if (qGray(rest.pixel(x, y)) < 100) {
                 ASSERT_LT(qGray(hovered.pixel(x, y)), 100) << "the digits keep their ink";
-        }
+            }
 
     QTest::mouseMove(window, away);
     EXPECT_EQ(shown(), rest) << "away from the pointer it is as before";
