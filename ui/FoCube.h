@@ -264,6 +264,7 @@ class TFoCube : public QWidget, public TCubeState {
     void ShowSwatchMenu(QPoint At);
     // ui/Layout.cpp.
     void CentreOnceFramed();
+    void KeepMinimumSize();
     // Set once the window manager's frame was known and the window centred with it.
     bool CentredWithFrame = false;
     // ui/Presentation.cpp.

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -178,6 +179,14 @@ void TMultEdit::SetTicks() {
     const int64_t step = std::max<int64_t>(2 * int64_t(Slider->pageStep()), 1);
     for (int64_t p = Slider->minimum(); p <= Slider->maximum(); p += step)
         Slider->SetTick(int(p));
+}
+
+int32_t TMultEdit::ShortestSlider() const {
+    const int64_t step = std::max<int64_t>(2 * int64_t(Slider->pageStep()), 1);
+    const int64_t gaps = (int64_t(Slider->maximum()) - Slider->minimum()) / step;
+    const int thumb = Slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, Slider);
+    // A range too fine for any screen asks for no more than a tall one.
+    return int32_t(std::min<int64_t>(thumb + 3 * gaps, 1024));
 }
 
 void TMultEdit::ShowInField() {

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowSystemSize.h"
 
 #include "platform/Panel.h"
 #include "platform/TrackBar.h"
@@ -106,7 +107,7 @@ TEST_F(FoCubeTest, KeypadZoomStaysWithinItsBounds) {
 // A box too small for the formulas has no bound for the zoom: the keys leave it alone, so the
 // window enlarged again does not keep a zoom that overflows the box.
 TEST_F(FoCubeTest, KeypadPlusOnABoxTooSmallLeavesTheZoom) {
-    Window->resize(60, 60);
+    SizeAsTheWindowSystemDoes(*Window, {60, 60});
     Window->WMExitSizeMove();
     ASSERT_FALSE(Window->GeometryUsable);
     const double zoom = Window->Zoom;
@@ -299,7 +300,8 @@ TEST_F(FoCubeTest, ColourDialogConfirmedAndCancelled) {
 // Shrinking the window to nothing and back neither crashes nor draws outside the picture.
 TEST_F(FoCubeTest, TinyWindowsDrawNothingAndRecover) {
     for (const QSize size : {QSize(1, 1), QSize(90, 30), QSize(100, 600), QSize(0, 0)}) {
-        Window->resize(size);
+        SizeAsTheWindowSystemDoes(*Window, size);
+        ASSERT_EQ(Window->size(), size);
         Window->WMExitSizeMove();
         Window->Redraw();
         Settle();
@@ -637,7 +639,7 @@ TEST_F(WindowInputTest, NumbersAreOnTheScreenAfterEachMoveAndTurn) {
 // draws the views as before.
 TEST_F(FoCubeTest, ANarrowWindowAndBackDrawsAsBefore) {
     const auto resizeAndSettle = [this](int w, int h) {
-        Window->resize(w, h);
+        SizeAsTheWindowSystemDoes(*Window, {w, h});
         QTest::qWait(300); // the end of the user's resize
         Settle();
     };
@@ -645,6 +647,7 @@ TEST_F(FoCubeTest, ANarrowWindowAndBackDrawsAsBefore) {
     const QSize sizes[] = {{95, 573}, {60, 300}, {20, 20}, {1, 1}, {792, 40}, {96, 573}};
     for (const QSize size : sizes) {
         resizeAndSettle(size.width(), size.height());
+        ASSERT_EQ(Window->size(), size) << "the layout that follows keeps the size";
         resizeAndSettle(792, 573);
         EXPECT_EQ(Window->MainRadius, mainRadius) << size.width() << "x" << size.height();
         EXPECT_EQ(Window->SmallRadius, smallRadius) << size.width() << "x" << size.height();
