@@ -107,6 +107,7 @@ void TFoCube::KeepMinimumSize() {
     std::copy(top.begin(), top.end(), in.TopCaptions);
     std::copy(bottom.begin(), bottom.end(), in.BottomCaptions);
     in.ViewCaptionHeight = captions.height();
+    in.ViewCaptionGap = captions.horizontalAdvance(QLatin1Char(' '));
     in.PixelRatio = BxBig->devicePixelRatioF();
     const TSize least = MinimumClientSize(in);
     QSize minimum(least.Width, least.Height);

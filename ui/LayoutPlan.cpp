@@ -56,10 +56,10 @@ int32_t LogicalFor(int32_t Device, double Ratio) {
 }
 
 // Half the picture's extent that keeps a row of captions at the left, in the middle and at the
-// right edge clear of each other: the middle one is centred on that half.
-int32_t HalfForCaptionRow(const int32_t (&Widths)[3]) {
+// right edge Gap apart: the middle one is centred on that half.
+int32_t HalfForCaptionRow(const int32_t (&Widths)[3], int32_t Gap) {
     const int32_t middle = Widths[1];
-    return std::max(Widths[0] + middle / 2, Widths[2] + middle - middle / 2);
+    return std::max(Widths[0] + Gap + middle / 2, Widths[2] + Gap + middle - middle / 2);
 }
 
 } // namespace
@@ -68,8 +68,8 @@ TSize MinimumClientSize(const TMinimumSizeInput& In) {
     const int32_t pitch = In.EditWidth + 4, groupWidth = 3 * pitch, columnWidth = 3 * pitch + 6;
     const int32_t columns = In.BigSliders ? 2 : 1;
     // The picture has an even number of device pixels, half of it on either side of the middle.
-    const int32_t half =
-        std::max(HalfForCaptionRow(In.TopCaptions), HalfForCaptionRow(In.BottomCaptions));
+    const int32_t half = std::max(HalfForCaptionRow(In.TopCaptions, In.ViewCaptionGap),
+                                  HalfForCaptionRow(In.BottomCaptions, In.ViewCaptionGap));
     const int32_t boxWidth = LogicalFor(2 * half, In.PixelRatio);
     const int32_t boxHeight = LogicalFor(2 * In.ViewCaptionHeight, In.PixelRatio);
 

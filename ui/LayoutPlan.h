@@ -44,10 +44,12 @@ struct TMinimumSizeInput {
     // the middle and at the right, in the top row and in the bottom row, and their height.
     int32_t TopCaptions[3] = {}, BottomCaptions[3] = {};
     int32_t ViewCaptionHeight = 0;
+    // Kept free between neighbouring captions, so that they do not read as one word.
+    int32_t ViewCaptionGap = 0;
     double PixelRatio = 1;
 };
 
 // The smallest client size at which PlanLayout puts every slider-edit with a slider of at least
 // SliderHeight, every field and caption, the swatch and the check boxes wholly inside the
-// window, and the six view captions of the drawing box clear of each other.
+// window, and the six view captions of the drawing box at least their gap apart.
 TSize MinimumClientSize(const TMinimumSizeInput& In);

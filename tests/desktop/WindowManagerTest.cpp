@@ -71,7 +71,7 @@ class DesktopWindowManager : public DesktopTest {
     }
 
     // Every control of the column wholly inside the client, each slider long enough to show its
-    // ticks apart, and the captions of the views clear of each other.
+    // ticks apart, and the captions of the views apart.
     static void ExpectWhole(const TWindowMap& Map) {
         const QRect client = Map.Client;
         const auto inside = [&client](const QRect& R) { return client.contains(R); };
@@ -95,9 +95,10 @@ class DesktopWindowManager : public DesktopTest {
         const auto width = [&captions](const char* Text) {
             return captions.horizontalAdvance(QString::fromLatin1(Text));
         };
-        const int middle = width("S:x-y");
-        EXPECT_LE(std::max(width("U:x-y"), width("S:x-z")), w / 2 - middle / 2);
-        EXPECT_LE(w / 2 - middle / 2 + middle, w - std::max(width("O:x-y"), width("S:z-y")));
+        // A blank at least between neighbours, so that they do not read as one word.
+        const int middle = width("S:x-y"), gap = width(" ");
+        EXPECT_LE(std::max(width("U:x-y"), width("S:x-z")) + gap, w / 2 - middle / 2);
+        EXPECT_LE(w / 2 - middle / 2 + middle + gap, w - std::max(width("O:x-y"), width("S:z-y")));
         EXPECT_LE(2 * captions.height(), Map.Scene.BmpHeight);
     }
 

@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <numbers>
@@ -168,6 +170,25 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     EXPECT_GT(columns[0], 0);
     for (const qreal column : columns)
         EXPECT_EQ(column, columns[0]);
+}
+
+// The help is taller than a small screen: the box stays on the work area with its button, and
+// its text scrolls to the last line.
+TEST_F(FoCubeTest, TheHelpBoxFitsTheWorkArea) {
+    QRect box;
+    int scrolled = -1, hidden = 0;
+    const auto answer = WhenModalOpens([&](QWidget* modal) {
+        box = modal->frameGeometry();
+        if (const auto* view = modal->findChild<QTextEdit*>()) {
+            scrolled = view->verticalScrollBar()->maximum();
+            hidden = int(view->document()->size().height()) - view->viewport()->height();
+        }
+        modal->close();
+    });
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
+    const QRect area = Window->screen()->availableGeometry();
+    EXPECT_LE(box.height(), area.height());
+    EXPECT_GE(scrolled, hidden) << "the last lines cannot be reached";
 }
 
 TEST_F(FoCubeTest, AnglesTurnTheCube) {

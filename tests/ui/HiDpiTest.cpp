@@ -289,9 +289,12 @@ TEST_F(HiDpiTest, TheSmallestWindowHoldsEveryControl) {
         const QRect boxes[] = {box("U:x-y", 0, 0, -1, false), box("S:x-y", w / 2, 0, 0, false),
                                box("O:x-y", w, 0, 1, false),  box("S:x-z", 0, h, -1, true),
                                box("S:z-y", w, h, 1, true),   box("S:x-y", w / 2, h, 0, true)};
+        // At least a blank apart, so that they do not read as one word.
+        const int gap = captions.horizontalAdvance(QLatin1Char(' '));
         for (size_t i = 0; i < std::size(boxes); ++i)
             for (size_t j = i + 1; j < std::size(boxes); ++j)
-                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << "captions " << i << " and " << j;
+                EXPECT_FALSE(boxes[i].adjusted(-gap, 0, gap, 0).intersects(boxes[j]))
+                    << "captions " << i << " and " << j;
 
         QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
         Settle();

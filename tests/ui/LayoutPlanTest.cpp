@@ -52,11 +52,11 @@ bool Inside(const TBounds& Inner, int32_t Width, int32_t Height) {
            Inner.Top + Inner.Height <= Height;
 }
 
-// Left edges of a row of captions at the left, in the middle and at the right of a picture
-// Width wide, placed as the frame places them; true if they stay clear of each other.
-bool RowClear(const int32_t (&W)[3], int32_t Width) {
+// A row of captions at the left, in the middle and at the right of a picture Width wide, placed
+// as the frame places them; true if they stay Gap apart.
+bool RowClear(const int32_t (&W)[3], int32_t Gap, int32_t Width) {
     const int32_t middle = Width / 2 - W[1] / 2;
-    return W[0] <= middle && middle + W[1] <= Width - W[2];
+    return W[0] + Gap <= middle && middle + W[1] + Gap <= Width - W[2];
 }
 
 // Whether the layout at Size keeps everything whole inside the window and the view captions apart.
@@ -90,8 +90,8 @@ bool Fits(const TMinimumSizeInput& In, TSize Size) {
     const int32_t device = int32_t(std::lround(p.BxBig.Width * In.PixelRatio));
     const int32_t deviceHeight = int32_t(std::lround(p.BxBig.Height * In.PixelRatio));
     const int32_t picture = device / 2 * 2, pictureHeight = deviceHeight / 2 * 2;
-    const bool captionsClear = RowClear(In.TopCaptions, picture) &&
-                               RowClear(In.BottomCaptions, picture) &&
+    const bool captionsClear = RowClear(In.TopCaptions, In.ViewCaptionGap, picture) &&
+                               RowClear(In.BottomCaptions, In.ViewCaptionGap, picture) &&
                                2 * In.ViewCaptionHeight <= pictureHeight;
     return whole && captionsClear;
 }
@@ -105,20 +105,22 @@ TEST(LayoutPlan, MinimumSizeIsTheSmallestThatHoldsEverything) {
         TMinimumSizeInput In;
         TSize Expected;
     } cases[] = {
-        {"normal", {22, 13, false, 17, 14, 48, {26, 26, 27}, {26, 26, 26}, 13, 1}, {172, 414}},
-        {"long sliders", {22, 13, true, 17, 14, 48, {26, 26, 27}, {26, 26, 26}, 13, 1}, {256, 240}},
+        {"normal", {22, 13, false, 17, 14, 48, {26, 26, 27}, {26, 26, 26}, 13, 3, 1}, {178, 414}},
+        {"long sliders",
+         {22, 13, true, 17, 14, 48, {26, 26, 27}, {26, 26, 26}, 13, 3, 1},
+         {262, 240}},
         {"twice the pixels",
-         {22, 13, false, 17, 14, 48, {52, 52, 54}, {52, 51, 52}, 26, 2},
-         {172, 414}},
+         {22, 13, false, 17, 14, 48, {52, 52, 54}, {52, 51, 52}, 26, 6, 2},
+         {178, 414}},
         {"a quarter more",
-         {22, 13, true, 17, 14, 48, {33, 33, 34}, {33, 33, 33}, 16, 1.25},
-         {258, 240}},
+         {22, 13, true, 17, 14, 48, {33, 33, 34}, {33, 33, 33}, 16, 4, 1.25},
+         {264, 240}},
         {"a larger font",
-         {30, 18, false, 22, 19, 48, {40, 40, 41}, {40, 40, 40}, 18, 1},
+         {30, 18, false, 22, 19, 48, {40, 40, 41}, {40, 40, 40}, 18, 0, 1},
          {238, 480}},
         {"wide captions, few slider pixels",
-         {22, 13, true, 17, 14, 12, {90, 20, 90}, {0, 0, 0}, 13, 1},
-         {376, 168}},
+         {22, 13, true, 17, 14, 12, {90, 20, 90}, {0, 0, 0}, 13, 3, 1},
+         {382, 168}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
