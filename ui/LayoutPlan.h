@@ -38,8 +38,8 @@ struct TMinimumSizeInput {
     int32_t EditWidth = 0, EditHeight = 0; // extent of "-180" in the window's font
     bool BigSliders = false;
     int32_t CheckBoxHeight = 17;
-    int32_t CaptionHeight = 14; // a slider-edit's caption
-    int32_t SliderHeight = 48;  // the shortest slider that still shows its ticks apart
+    int32_t CaptionHeight = 0; // a slider-edit's caption
+    int32_t SliderHeight = 0;  // the shortest slider that still shows its ticks apart
     // The view captions of the drawing box in device pixels: the widths of those at the left, in
     // the middle and at the right, in the top row and in the bottom row, and their height.
     int32_t TopCaptions[3] = {}, BottomCaptions[3] = {};

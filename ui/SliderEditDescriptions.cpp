@@ -35,8 +35,7 @@ QString Number(int N) {
     return N < 0 ? QStringLiteral("\u2212") + QString::number(-qint64(N)) : QString::number(N);
 }
 
-} // namespace
-
+// The text for the slider-edit with this caption and range; the caption alone for one not known.
 QString SliderEditDescription(const QString& Caption, int Min, int Max) {
     for (const TDescription& d : Descriptions)
         if (Caption == QString::fromUtf8(d.Caption))
@@ -45,6 +44,8 @@ QString SliderEditDescription(const QString& Caption, int Min, int Max) {
                      QString::fromUtf8(d.Note));
     return Caption;
 }
+
+} // namespace
 
 void DescribeSliderEdit(TMultEdit& Edit) {
     const QString caption = Edit.CaptionLabel->text();
