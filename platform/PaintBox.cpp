@@ -44,9 +44,24 @@ void TPaintBox::UpdateDevicePixels(const QRect& R) {
 }
 
 bool TPaintBox::event(QEvent* Event) {
-    if (Event->type() != QEvent::ToolTip || !ToolTipText)
+    if (Event->type() != QEvent::ToolTip || (!ToolTipText && !ToolTipAt))
         return QWidget::event(Event);
-    QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), ToolTipText(), this);
+    const auto* help = static_cast<QHelpEvent*>(Event);
+    if (!ToolTipAt) {
+        QToolTip::showText(help->globalPos(), ToolTipText(), this);
+        return true;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QPointF device = QPointF(help->pos()) * ratio;
+    const TToolTipPart part =
+        ToolTipAt(QPoint(int(std::floor(device.x())), int(std::floor(device.y()))));
+    const QRect area = QRectF(part.Area.x() / ratio, part.Area.y() / ratio,
+                              part.Area.width() / ratio, part.Area.height() / ratio)
+                           .toAlignedRect();
+    if (part.Text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), part.Text, this, area);
     return true;
 }
 

@@ -25,6 +25,13 @@ class TPaintBox : public QWidget {
     std::function<void()> OnActivate;
     // The text of the tooltip and of the accessible description, made only when one is asked for.
     std::function<QString()> ToolTipText;
+    // Where parts of the box show different things: the tooltip of the part under a device pixel,
+    // and that part's device pixels, outside which the tooltip is asked for anew.
+    struct TToolTipPart {
+        QString Text;
+        QRect Area;
+    };
+    std::function<TToolTipPart(QPoint DevicePixel)> ToolTipAt;
 
     // The box in device pixels of the screen, which the program's picture and mouse work in.
     QSize DeviceSize() const;

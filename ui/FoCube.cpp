@@ -9,6 +9,7 @@
 #include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
 #include "ui/SliderEditDescriptions.h"
+#include "ui/ViewToolTips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +46,25 @@ const QString TFoCube::HelpText =
                    "F2  macht Schieberegler größer/kleiner.\n"
                    "\n"
                    "Viel Spaß\t\tVorlandt");
+
+const QString TFoCube::MouseAndViewsText =
+    QStringLiteral("Maus und Ansichten:\n"
+                   "Mauszeiger: \tdie Farbe unter ihm wird die aktuelle;\n"
+                   "\t\tüber dem Hauptbild folgen ihm die Schnitte x und y.\n"
+                   "Mausklick: \tfixiert die Farbe, ein zweiter Klick löst sie.\n"
+                   "Mausrad: \tbewegt den Schieberegler mit dem Fokus,\n"
+                   "\t\tsonst den Schnitt z (z-S).\n"
+                   "„Gitter“: \tzeigt die Kanten des Würfels und die Umrisse\n"
+                   "\t\tseiner Flächen, verdeckte Kanten gepunktet.\n"
+                   "U, O, S: \tU:x-y Blick in den Würfel, auf die abgewandten\n"
+                   "\t\tFlächen; O:x-y Blick auf den Würfel, auf die\n"
+                   "\t\tzugewandten; S Schnitt. x-y, x-z, z-y: die Achsen\n"
+                   "\t\tder Ansicht nach rechts und nach unten.\n"
+                   "HSL-Skala: \tFarbton, Sättigung und Helligkeit laufen von 0\n"
+                   "\t\tbis 240; 240 entspricht 360° bzw. 100 %. Der\n"
+                   "\t\tFarbdialog zählt den Farbton von 0 bis 359.\n"
+                   "Hinweise: \tder Mauszeiger auf einem Regler oder einer\n"
+                   "\t\tAnsicht zeigt, was sie bedeuten.");
 
 const QString TFoCube::MoreKeysText =
     QStringLiteral("Weitere Tasten:\n"
@@ -110,6 +130,14 @@ void TFoCube::CreateControls() {
     BxBig->OnLeave = [this] { PointerInWindow.reset(); };
     BxBig->OnPaint = [this](QPainter& Painter, const QRegion& Region) {
         BxBigPaint(Painter, Region);
+    };
+    BxBig->ToolTipAt = [this](QPoint P) -> TPaintBox::TToolTipPart {
+        if (!CanDraw())
+            return {};
+        const TBoxViewPart part = BoxViewAt(*this, {P.x(), P.y()});
+        const TRect& a = part.Area;
+        return {BoxViewToolTip(part.View),
+                QRect(a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top)};
     };
 
     Panel = new TPanel(this, false);
@@ -220,29 +248,27 @@ void TFoCube::CentreOnWorkArea() {
 
 void TFoCube::CreateSliderEdits() {
     const auto make = [this](TPanel* panel, void (TFoCube::*handler)(TMultEdit&), int32_t min,
-                             int32_t max, int32_t def, int32_t page, const char* caption,
-                             const char* description) {
+                             int32_t max, int32_t def, int32_t page, const char* caption) {
         auto edit = std::make_unique<TMultEdit>(
             panel, [this, handler](TMultEdit& sender) { (this->*handler)(sender); }, min, max, def,
             page, true, QString::fromUtf8(caption));
-        DescribeSliderEdit(*edit, QString::fromUtf8(description));
+        DescribeSliderEdit(*edit);
         // Typing into a field again later is a step of its own.
         connect(edit->Edit, &QLineEdit::editingFinished, this, [this] { History.EndRun(); });
         return edit;
     };
-    MuRGB[0] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Rot", "Rotanteil 0 bis 255");
-    MuRGB[1] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Grün", "Grünanteil 0 bis 255");
-    MuRGB[2] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Blau", "Blauanteil 0 bis 255");
-    MuHSL[0] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 0, 10, "Farb", "Farbton 0 bis 240");
-    MuHSL[1] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Sätti", "Sättigung 0 bis 240");
-    MuHSL[2] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Helli", "Helligkeit 0 bis 240");
-    MuSch[0] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "x-S", "Lage des Schnitts x");
-    MuSch[1] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "y-S", "Lage des Schnitts y");
-    MuSch[2] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "z-S", "Lage des Schnitts z");
-    MuCub[0] = make(PaCub, &TFoCube::MuCubChange, 0, 180, 0, 10, "Kipp", "Kippwinkel in Grad");
-    MuCub[1] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Dreh", "Drehwinkel in Grad");
-    MuCub[2] =
-        make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota", "Rotationswinkel in Grad");
+    MuRGB[0] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Rot");
+    MuRGB[1] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Grün");
+    MuRGB[2] = make(PaRgb, &TFoCube::MuRGBChange, 0, 255, 128, 16, "Blau");
+    MuHSL[0] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 0, 10, "Farb");
+    MuHSL[1] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Sätti");
+    MuHSL[2] = make(PaHsl, &TFoCube::MuHSLChange, 0, 240, 120, 15, "Helli");
+    MuSch[0] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "x-S");
+    MuSch[1] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "y-S");
+    MuSch[2] = make(PaSch, &TFoCube::MuSchChange, -180, 180, 0, 15, "z-S");
+    MuCub[0] = make(PaCub, &TFoCube::MuCubChange, 0, 180, 0, 10, "Kipp");
+    MuCub[1] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Dreh");
+    MuCub[2] = make(PaCub, &TFoCube::MuCubChange, -180, 180, 0, 15, "Rota");
 }
 
 // In each column the keyboard visits "Gitter", "Animation", then the colour panels with the
@@ -309,7 +335,9 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
     } else if ((keypad || control) && key == Qt::Key_Minus) {
         PlusMinus(false);
     } else if (key == Qt::Key_F1) {
-        THelpBox box(HelpText + QStringLiteral("\n\n") + MoreKeysText, this);
+        THelpBox box(HelpText + QStringLiteral("\n\n") + MouseAndViewsText +
+                         QStringLiteral("\n\n") + MoreKeysText,
+                     this);
         box.exec();
     } else if (key == Qt::Key_F2) {
         PanelClick();

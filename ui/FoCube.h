@@ -206,7 +206,9 @@ class TFoCube : public QWidget, public TCubeState {
     void PanelClick();
     void BxAktDblClick();
     static const QString HelpText;
-    // Below the help text in the same box: the keys beyond the keypad.
+    // Below the help text in the same box: the mouse, the grid, the views' captions and the HSL
+    // scale, then the keys beyond the keypad.
+    static const QString MouseAndViewsText;
     static const QString MoreKeysText;
 
     // The clipboard (ui/Clipboard.cpp).
@@ -295,6 +297,7 @@ class TFoCube : public QWidget, public TCubeState {
     void ShowSwatchMenu(QPoint At);
     // ui/Layout.cpp.
     void CentreOnceFramed();
+    void KeepMinimumSize();
     // Set once the window manager's frame was known and the window centred with it.
     bool CentredWithFrame = false;
     // ui/Presentation.cpp.

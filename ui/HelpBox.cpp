@@ -2,6 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -11,6 +14,9 @@
 #include <cmath>
 
 namespace {
+
+// What the box needs beside its text: the window manager's title bar, the margins and the button.
+constexpr int SpareHeight = 120;
 
 // A column just right of the widest text before a line's first tab. Later tabs stop every half
 // column, as a short line's second tab does.
@@ -42,7 +48,18 @@ THelpBox::THelpBox(const QString& Text, QWidget* Parent) : QDialog(Parent), View
     View->document()->setDefaultTextOption(TabsAfterLabels(Text, font()));
     View->setPlainText(Text);
     View->document()->adjustSize();
-    View->setFixedSize(View->document()->size().toSize() + QSize(1, 1));
+    QSize shown = View->document()->size().toSize() + QSize(1, 1);
+    // A text taller than the work area scrolls, so that the box and its button stay on the screen.
+    if (const QScreen* screen = Parent ? Parent->screen() : QGuiApplication::primaryScreen()) {
+        const int room = screen->availableGeometry().height() - SpareHeight;
+        if (shown.height() > room) {
+            shown.setHeight(std::max(room, 4 * fontMetrics().height()));
+            shown.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            View->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+    View->setFixedSize(shown);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -10,7 +10,10 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -31,6 +34,11 @@ void TFoCube::WMExitSizeMove() {
     const QFontMetrics metrics(font());
     TMultEdit::EditWidth = metrics.horizontalAdvance(QStringLiteral("-180"));
     TMultEdit::EditHeight = metrics.height();
+    // The picture has the box's device pixels, so that it is painted sharp on any screen; its
+    // labels keep their size on the screen.
+    BmpCanvas.Font = font();
+    BmpCanvas.Font.setPixelSize(int(std::lround(font().pixelSize() * BxBig->devicePixelRatioF())));
+    KeepMinimumSize();
     const TLayoutPlan plan = PlanLayout({TMultEdit::EditWidth, TMultEdit::EditHeight, width(),
                                          height(), BigSliders, ChAnim->height()});
 
@@ -59,11 +67,7 @@ void TFoCube::WMExitSizeMove() {
         for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
             (*group)[i]->PlaceRect(plan.SliderEdit[i]);
     LastLaidOutGeometry = geometry();
-    // The picture has the box's device pixels, so that it is painted sharp on any screen; its
-    // labels keep their size on the screen.
     MarkScale = std::max(1, int(std::lround(BxBig->devicePixelRatioF())));
-    BmpCanvas.Font = font();
-    BmpCanvas.Font.setPixelSize(int(std::lround(font().pixelSize() * BxBig->devicePixelRatioF())));
     const QSize device = BxBig->DeviceSize();
     CalcViewGeometry(device.width(), device.height());
     // A box of a new size is composed anew, and takes the colour at the centre of its cut; a
@@ -77,6 +81,42 @@ void TFoCube::WMExitSizeMove() {
         if (Bmp.size() != pictureBefore)
             ComposeMarked();
     }
+}
+
+// Window managers that honour it keep the window large enough for every control of the present
+// arrangement and for the captions of the views; it never asks for more than the work area.
+void TFoCube::KeepMinimumSize() {
+    const QFontMetrics captions(BmpCanvas.Font);
+    const auto widths = [&captions](const char* Left, const char* Middle, const char* Right) {
+        return std::array<int32_t, 3>{captions.horizontalAdvance(QString::fromLatin1(Left)),
+                                      captions.horizontalAdvance(QString::fromLatin1(Middle)),
+                                      captions.horizontalAdvance(QString::fromLatin1(Right))};
+    };
+    // The captions as the frame puts them in the corners and the middles of the picture.
+    const std::array<int32_t, 3> top = widths("U:x-y", "S:x-y", "O:x-y");
+    const std::array<int32_t, 3> bottom = widths("S:x-z", "S:x-y", "S:z-y");
+    TMinimumSizeInput in;
+    in.EditWidth = TMultEdit::EditWidth;
+    in.EditHeight = TMultEdit::EditHeight;
+    in.BigSliders = BigSliders;
+    in.CheckBoxHeight = std::max(ChGitt->height(), ChAnim->height());
+    in.CaptionHeight = MuRGB[0]->CaptionLabel->height();
+    in.SliderHeight = 0;
+    for (const TMultEdits* group : {&MuRGB, &MuHSL, &MuCub, &MuSch})
+        for (const auto& edit : *group)
+            in.SliderHeight = std::max(in.SliderHeight, edit->ShortestSlider());
+    std::copy(top.begin(), top.end(), in.TopCaptions);
+    std::copy(bottom.begin(), bottom.end(), in.BottomCaptions);
+    in.ViewCaptionHeight = captions.height();
+    in.ViewCaptionGap = captions.horizontalAdvance(QLatin1Char(' '));
+    in.PixelRatio = BxBig->devicePixelRatioF();
+    const TSize least = MinimumClientSize(in);
+    QSize minimum(least.Width, least.Height);
+    if (const QScreen* s = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        minimum = minimum.boundedTo(s->availableGeometry().size() - frame).expandedTo({0, 0});
+    }
+    setMinimumSize(minimum);
 }
 
 void TFoCube::WMSize(int SizeType) {
@@ -105,6 +145,9 @@ void TFoCube::moveEvent(QMoveEvent* Event) {
 void TFoCube::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     CentreOnceFramed();
+    // On another screen, or at another pixel ratio, the picture and the least size are new.
+    connect(windowHandle(), &QWindow::screenChanged, this, &TFoCube::PostLayout,
+            Qt::UniqueConnection);
 }
 
 // Centres the window once more when its frame first becomes known: on some platforms at the first

@@ -4,7 +4,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -27,11 +29,19 @@ void ShowWholeNumbers(QLineEdit* Edit) {
 }
 
 // QLineEdit uses a double-click only to select a word, and has no word for Escape; the
-// slider-edit wants to hear of both.
+// slider-edit wants to hear of both. Without a frame the field would not look editable: under the
+// pointer and while it has the focus it shows a tinted background and a light frame, drawn below
+// the text so that the digits keep their pixels; at rest it is as plain as the column around it.
 class TDblClickEdit : public QLineEdit {
     Q_OBJECT
   public:
-    using QLineEdit::QLineEdit;
+    explicit TDblClickEdit(QWidget* Parent) : QLineEdit(Parent) {
+        setFrame(false);
+        // The field's own background is painted, when at all, beneath the text.
+        QPalette clear = palette();
+        clear.setColor(QPalette::Base, Qt::transparent);
+        setPalette(clear);
+    }
 
   signals:
     void DblClick();
@@ -46,6 +56,32 @@ class TDblClickEdit : public QLineEdit {
         if (E->key() == Qt::Key_Escape)
             emit Escaped();
         QLineEdit::keyPressEvent(E);
+    }
+    void enterEvent(QEnterEvent* E) override {
+        QLineEdit::enterEvent(E);
+        update();
+    }
+    void leaveEvent(QEvent* E) override {
+        QLineEdit::leaveEvent(E);
+        update();
+    }
+    void paintEvent(QPaintEvent* E) override {
+        if (underMouse() || hasFocus()) {
+            QPainter painter(this);
+            const QColor highlight = palette().color(QPalette::Highlight);
+            painter.fillRect(rect(), Blend(highlight, 0.12));
+            // Light, so that the digits stand out from it as from the white around.
+            painter.setPen(Blend(highlight, 0.45));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        QLineEdit::paintEvent(E);
+    }
+
+  private:
+    // Part of C over white.
+    static QColor Blend(const QColor& C, double Part) {
+        const auto mix = [Part](int Channel) { return int(255 - (255 - Channel) * Part + 0.5); };
+        return QColor(mix(C.red()), mix(C.green()), mix(C.blue()));
     }
 };
 
@@ -70,7 +106,6 @@ TMultEdit::TMultEdit(QWidget* Parent, std::function<void(TMultEdit&)> OnChange, 
     // not text that named none or another.
     Connections[3] = QObject::connect(edit, &QLineEdit::editingFinished, [this] { ShowInField(); });
     Connections[4] = QObject::connect(edit, &TDblClickEdit::Escaped, [this] { ShowInField(); });
-    Edit->setFrame(false);
     ShowWholeNumbers(Edit);
 
     Connections[2] = QObject::connect(Slider, &TTrackBar::Change, [this] { SliderChange(); });
@@ -144,6 +179,14 @@ void TMultEdit::SetTicks() {
     const int64_t step = std::max<int64_t>(2 * int64_t(Slider->pageStep()), 1);
     for (int64_t p = Slider->minimum(); p <= Slider->maximum(); p += step)
         Slider->SetTick(int(p));
+}
+
+int32_t TMultEdit::ShortestSlider() const {
+    const int64_t step = std::max<int64_t>(2 * int64_t(Slider->pageStep()), 1);
+    const int64_t gaps = (int64_t(Slider->maximum()) - Slider->minimum()) / step;
+    const int thumb = Slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, Slider);
+    // A range too fine for any screen asks for no more than a tall one.
+    return int32_t(std::min<int64_t>(thumb + 3 * gaps, 1024));
 }
 
 void TMultEdit::ShowInField() {

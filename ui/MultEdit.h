@@ -39,6 +39,9 @@ class TMultEdit {
     void PlaceRect(const TBounds& B);
     // A tick every two pages, from the largest value down.
     void SetTicks();
+    // The shortest slider that still shows its ticks apart, two free pixels between any two,
+    // beside its thumb.
+    int32_t ShortestSlider() const;
 
     TTrackBar* Slider;
     QLineEdit* Edit;

@@ -1,8 +1,9 @@
-// What assistive tools say of a slider-edit: its caption as the name of the slider and of the
-// number field, and a German description of what it sets.
+// What a slider-edit says of itself beyond its short caption: its full German name, its range and
+// its unit, as the tooltip of its three controls and as the description assistive tools read.
 #pragma once
 
-class QString;
 class TMultEdit;
 
-void DescribeSliderEdit(TMultEdit& Edit, const QString& Description);
+// Names the slider and the field after the caption, and gives all three controls the text above
+// as tooltip and as description.
+void DescribeSliderEdit(TMultEdit& Edit);

@@ -22,18 +22,18 @@ SWATCH_ROLE = "filler"
 
 # Caption, description, smallest and largest value, panel by panel in the order Tab visits them.
 SLIDER_EDITS = [
-    ("Rot", "Rotanteil 0 bis 255", 0, 255),
-    ("Grün", "Grünanteil 0 bis 255", 0, 255),
-    ("Blau", "Blauanteil 0 bis 255", 0, 255),
-    ("Farb", "Farbton 0 bis 240", 0, 240),
-    ("Sätti", "Sättigung 0 bis 240", 0, 240),
-    ("Helli", "Helligkeit 0 bis 240", 0, 240),
-    ("Kipp", "Kippwinkel in Grad", 0, 180),
-    ("Dreh", "Drehwinkel in Grad", -180, 180),
-    ("Rota", "Rotationswinkel in Grad", -180, 180),
-    ("x-S", "Lage des Schnitts x", -180, 180),
-    ("y-S", "Lage des Schnitts y", -180, 180),
-    ("z-S", "Lage des Schnitts z", -180, 180),
+    ("Rot", "Rotanteil: 0 bis 255", 0, 255),
+    ("Grün", "Grünanteil: 0 bis 255", 0, 255),
+    ("Blau", "Blauanteil: 0 bis 255", 0, 255),
+    ("Farb", "Farbton: 0 bis 240 (240 entspricht 360°)", 0, 240),
+    ("Sätti", "Sättigung: 0 bis 240 (240 entspricht 100 %)", 0, 240),
+    ("Helli", "Helligkeit: 0 bis 240 (240 entspricht 100 %)", 0, 240),
+    ("Kipp", "Kippwinkel in Grad: 0 bis 180 (über 90 von unten gesehen)", 0, 180),
+    ("Dreh", "Drehwinkel in Grad: −180 bis 180", -180, 180),
+    ("Rota", "Rotationswinkel in Grad: −180 bis 180", -180, 180),
+    ("x-S", "Lage des Schnitts x: −180 bis 180 (Schnitt z-y rechts unten)", -180, 180),
+    ("y-S", "Lage des Schnitts y: −180 bis 180 (Schnitt x-z links unten)", -180, 180),
+    ("z-S", "Lage des Schnitts z: −180 bis 180 (Hauptbild)", -180, 180),
 ]
 
 

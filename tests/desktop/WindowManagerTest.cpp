@@ -2,6 +2,9 @@
 // bar, and restoring. The column stays at the right edge and the drawing box fills the rest.
 #include "DesktopFixture.h"
 
+#include <QFontMetrics>
+#include <string>
+
 namespace {
 
 // Pixels that should be white and are not: the last column of the drawing box between the two
@@ -56,6 +59,49 @@ class DesktopWindowManager : public DesktopTest {
                       QString::number(Size.height())});
     }
 
+    // The client rectangle once the window manager has answered a request that changes it.
+    QRect ClientAfterChange(const QRect& Before) const {
+        QRect now = ClientRect(), last;
+        WaitUntil([&] {
+            last = now;
+            now = ClientRect();
+            return now != Before && now == last;
+        });
+        return now;
+    }
+
+    // Every control of the column wholly inside the client, each slider long enough to show its
+    // ticks apart, and the captions of the views apart.
+    static void ExpectWhole(const TWindowMap& Map) {
+        const QRect client = Map.Client;
+        const auto inside = [&client](const QRect& R) { return client.contains(R); };
+        for (int i = 0; i < 12; ++i) {
+            const auto id = TSliderEditId(i);
+            SCOPED_TRACE(Kind(id).Caption);
+            EXPECT_TRUE(inside(Map.Field(id)));
+            EXPECT_TRUE(inside(Map.Slider(id)));
+            EXPECT_GE(Map.Slider(id).height(), 48);
+        }
+        EXPECT_TRUE(inside(Map.Swatch()));
+        EXPECT_TRUE(inside(Map.Gitter()));
+        EXPECT_TRUE(inside(Map.Animation()));
+        // The slider-edits' captions stand at the bottom of the group panels.
+        const TLayoutPlan& p = Map.Plan;
+        const QRect column = Map.BigSliders ? Map.SecondColumn() : Map.Column();
+        EXPECT_TRUE(inside(QRect(column.topLeft(), QSize(1, p.PaSch.Top + p.PaSch.Height))));
+
+        const QFontMetrics captions(WindowFont());
+        const int w = Map.Scene.BmpWidth;
+        const auto width = [&captions](const char* Text) {
+            return captions.horizontalAdvance(QString::fromLatin1(Text));
+        };
+        // A blank at least between neighbours, so that they do not read as one word.
+        const int middle = width("S:x-y"), gap = width(" ");
+        EXPECT_LE(std::max(width("U:x-y"), width("S:x-z")) + gap, w / 2 - middle / 2);
+        EXPECT_LE(w / 2 - middle / 2 + middle + gap, w - std::max(width("O:x-y"), width("S:z-y")));
+        EXPECT_LE(2 * captions.height(), Map.Scene.BmpHeight);
+    }
+
     void DoubleClickTitleBar() {
         const QRect client = ClientRect();
         DoubleClick(QPoint(client.center().x(), client.top() - FrameExtents().top() / 2));
@@ -105,4 +151,37 @@ TEST_F(DesktopWindowManager, DotAtTheEdgeOfAnOddSizedBoxGoesWithTheRedraw) {
     Click(edge);
     EXPECT_TRUE(WaitFor([&](const QImage& x) { return StalePixels(x, map) == 0; }, screen))
         << StalePixels(screen, map) << " pixels of the dot stayed";
+}
+
+// A window manager that honours the window's least size stops a resize there: whatever size the
+// user asks for, every control stays whole and readable, also after F2.
+TEST_F(DesktopWindowManager, TheWindowStopsWhereItsControlsStillFit) {
+    TWindowMap map = Map();
+    for (const QSize asked : {QSize(520, 380), QSize(300, 200), QSize(100, 100)}) {
+        SCOPED_TRACE(std::to_string(asked.width()) + "x" + std::to_string(asked.height()));
+        const QRect before = ClientRect();
+        Resize(asked);
+        const QRect client = ClientAfterChange(before);
+        EXPECT_GT(client.height(), asked.height()) << "the window went below its least height";
+        if (asked.width() >= 300)
+            EXPECT_EQ(client.width(), asked.width()) << "wide enough, as asked";
+        else
+            EXPECT_GT(client.width(), asked.width()) << "the window went below its least width";
+        // In a box this narrow the main view reaches its edges: no margin stays white.
+        map = map.After(client, false);
+        QImage screen;
+        ASSERT_TRUE(WaitFor([&](const QImage& s) { return ShowsLayout(s, map); }, screen));
+        ExpectWhole(map);
+    }
+
+    // The long sliders' second column needs more width, and the window takes it.
+    const QRect before = ClientRect();
+    Key(QStringLiteral("F2"));
+    const QRect wider = ClientAfterChange(before);
+    EXPECT_GT(wider.width(), before.width());
+    map = map.After(wider, true);
+    QImage screen;
+    EXPECT_TRUE(WaitFor([&](const QImage& s) { return ShowsLayout(s, map); }, screen))
+        << "the long sliders are not laid out for " << wider.width() << "x" << wider.height();
+    ExpectWhole(map);
 }

@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,7 @@ class AccessibilityTest : public WindowTest {};
 
 } // namespace
 
+// The same text tells a sighted user hovering over any of the three controls and a screen reader.
 TEST_F(AccessibilityTest, EverySliderEditSaysWhatItSets) {
     const struct {
         const TMultEdits& Group;
@@ -77,18 +80,18 @@ TEST_F(AccessibilityTest, EverySliderEditSaysWhatItSets) {
         const char* Caption;
         const char* Description;
     } cases[] = {
-        {Window->MuRGB, 0, "Rot", "Rotanteil 0 bis 255"},
-        {Window->MuRGB, 1, "Grün", "Grünanteil 0 bis 255"},
-        {Window->MuRGB, 2, "Blau", "Blauanteil 0 bis 255"},
-        {Window->MuHSL, 0, "Farb", "Farbton 0 bis 240"},
-        {Window->MuHSL, 1, "Sätti", "Sättigung 0 bis 240"},
-        {Window->MuHSL, 2, "Helli", "Helligkeit 0 bis 240"},
-        {Window->MuCub, 0, "Kipp", "Kippwinkel in Grad"},
-        {Window->MuCub, 1, "Dreh", "Drehwinkel in Grad"},
-        {Window->MuCub, 2, "Rota", "Rotationswinkel in Grad"},
-        {Window->MuSch, 0, "x-S", "Lage des Schnitts x"},
-        {Window->MuSch, 1, "y-S", "Lage des Schnitts y"},
-        {Window->MuSch, 2, "z-S", "Lage des Schnitts z"},
+        {Window->MuRGB, 0, "Rot", "Rotanteil: 0 bis 255"},
+        {Window->MuRGB, 1, "Grün", "Grünanteil: 0 bis 255"},
+        {Window->MuRGB, 2, "Blau", "Blauanteil: 0 bis 255"},
+        {Window->MuHSL, 0, "Farb", "Farbton: 0 bis 240 (240 entspricht 360°)"},
+        {Window->MuHSL, 1, "Sätti", "Sättigung: 0 bis 240 (240 entspricht 100 %)"},
+        {Window->MuHSL, 2, "Helli", "Helligkeit: 0 bis 240 (240 entspricht 100 %)"},
+        {Window->MuCub, 0, "Kipp", "Kippwinkel in Grad: 0 bis 180 (über 90 von unten gesehen)"},
+        {Window->MuCub, 1, "Dreh", "Drehwinkel in Grad: −180 bis 180"},
+        {Window->MuCub, 2, "Rota", "Rotationswinkel in Grad: −180 bis 180"},
+        {Window->MuSch, 0, "x-S", "Lage des Schnitts x: −180 bis 180 (Schnitt z-y rechts unten)"},
+        {Window->MuSch, 1, "y-S", "Lage des Schnitts y: −180 bis 180 (Schnitt x-z links unten)"},
+        {Window->MuSch, 2, "z-S", "Lage des Schnitts z: −180 bis 180 (Hauptbild)"},
     };
     for (const auto& c : cases) {
         const TMultEdit& edit = *c.Group[c.Index];
@@ -99,6 +102,16 @@ TEST_F(AccessibilityTest, EverySliderEditSaysWhatItSets) {
             ASSERT_NE(iface, nullptr);
             EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.Caption);
             EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.Description);
+        }
+        for (QWidget* control :
+             {static_cast<QWidget*>(edit.Slider), static_cast<QWidget*>(edit.Edit),
+              static_cast<QWidget*>(edit.CaptionLabel)}) {
+            SCOPED_TRACE(std::string(c.Caption) + " " + control->metaObject()->className());
+            const QPoint at = control->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, at, control->mapToGlobal(at));
+            QApplication::sendEvent(control, &hover);
+            EXPECT_EQ(QToolTip::text().toStdString(), c.Description);
+            QToolTip::hideText();
         }
     }
 }

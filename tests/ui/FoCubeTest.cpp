@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowSystemSize.h"
 
 #include "platform/Panel.h"
 #include "platform/TrackBar.h"
@@ -10,6 +11,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <numbers>
@@ -106,7 +109,7 @@ TEST_F(FoCubeTest, KeypadZoomStaysWithinItsBounds) {
 // A box too small for the formulas has no bound for the zoom: the keys leave it alone, so the
 // window enlarged again does not keep a zoom that overflows the box.
 TEST_F(FoCubeTest, KeypadPlusOnABoxTooSmallLeavesTheZoom) {
-    Window->resize(60, 60);
+    SizeAsTheWindowSystemDoes(*Window, {60, 60});
     Window->WMExitSizeMove();
     ASSERT_FALSE(Window->GeometryUsable);
     const double zoom = Window->Zoom;
@@ -136,16 +139,26 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
         if (auto* box = qobject_cast<THelpBox*>(modal)) {
             shown = box->text();
             // The descriptions of the five views start in one column, and so do those of the
-            // keys below.
-            for (const int line : {5, 6, 7, 8, 9, 23, 25, 28, 30, 31})
-                columns.push_back(box->TabColumn(line));
+            // mouse, the views and the keys below.
+            const QStringList lines = shown.split(QLatin1Char('\n'));
+            for (int line = 0; line < lines.size(); ++line)
+                if (line >= 5 && !lines[line].startsWith(QLatin1Char('\t')) &&
+                    lines[line].contains(QLatin1Char('\t')) && !lines[line].startsWith("Viel"))
+                    columns.push_back(box->TabColumn(line));
         }
         modal->close();
     });
     QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
-    // The help text as it always was, then the keys beyond the keypad.
+    // The help text as it always was, then what the mouse does and what the views' captions
+    // mean, then the keys beyond the keypad.
     ASSERT_TRUE(shown.startsWith(TFoCube::HelpText + QStringLiteral("\n\n")));
     const QString more = shown.mid(TFoCube::HelpText.size() + 2);
+    for (const char* topic :
+         {"Mauszeiger: \tdie Farbe unter ihm", "Mausklick: \tfixiert die Farbe",
+          "Mausrad: \tbewegt den Schieberegler mit dem Fokus", "sonst den Schnitt z (z-S)",
+          "„Gitter“: \tzeigt die Kanten", "U:x-y Blick in den Würfel", "O:x-y Blick auf den Würfel",
+          "S Schnitt", "laufen von 0\n\t\tbis 240", "Farbton von 0 bis 359"})
+        EXPECT_TRUE(more.contains(QString::fromUtf8(topic))) << topic;
     for (const char* key :
          {"Strg+C", "Strg+V", "RRGGBB, r, g, b oder r g b, rgb(), hsl()", "CSS-Farbnamen",
           "Strg+Umsch+C", "Strg und +/-", "Strg+Mausrad", "Eingabe, Leertaste", "Umsch+F10"})
@@ -154,10 +167,29 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     EXPECT_TRUE(shown.contains(QStringLiteral("unterstützt\".\n")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Rechts unten: \tSchnitt z-z bei x-Maus.")));
     EXPECT_TRUE(TFoCube::HelpText.endsWith(QStringLiteral("Viel Spaß\t\tVorlandt")));
-    ASSERT_EQ(columns.size(), 10u);
+    ASSERT_GE(columns.size(), 15u);
     EXPECT_GT(columns[0], 0);
     for (const qreal column : columns)
         EXPECT_EQ(column, columns[0]);
+}
+
+// The help is taller than a small screen: the box stays on the work area with its button, and
+// its text scrolls to the last line.
+TEST_F(FoCubeTest, TheHelpBoxFitsTheWorkArea) {
+    QRect box;
+    int scrolled = -1, hidden = 0;
+    const auto answer = WhenModalOpens([&](QWidget* modal) {
+        box = modal->frameGeometry();
+        if (const auto* view = modal->findChild<QTextEdit*>()) {
+            scrolled = view->verticalScrollBar()->maximum();
+            hidden = int(view->document()->size().height()) - view->viewport()->height();
+        }
+        modal->close();
+    });
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F1);
+    const QRect area = Window->screen()->availableGeometry();
+    EXPECT_LE(box.height(), area.height());
+    EXPECT_GE(scrolled, hidden) << "the last lines cannot be reached";
 }
 
 TEST_F(FoCubeTest, AnglesTurnTheCube) {
@@ -290,7 +322,8 @@ TEST_F(FoCubeTest, ColourDialogConfirmedAndCancelled) {
 // Shrinking the window to nothing and back neither crashes nor draws outside the picture.
 TEST_F(FoCubeTest, TinyWindowsDrawNothingAndRecover) {
     for (const QSize size : {QSize(1, 1), QSize(90, 30), QSize(100, 600), QSize(0, 0)}) {
-        Window->resize(size);
+        SizeAsTheWindowSystemDoes(*Window, size);
+        ASSERT_EQ(Window->size(), size);
         Window->WMExitSizeMove();
         Window->Redraw();
         Settle();
@@ -548,13 +581,16 @@ TEST_F(FoCubeTest, NumberFieldsShowTheWholeNumber) {
         wide.setText(text);
         const QImage unfocused = c.edit->Edit->grab().toImage();
         EXPECT_EQ(Ink(unfocused), Ink(wide.grab().toImage())) << c.value;
-        // Focused, the number stays where it was; only the cursor's column may differ.
+        // Focused, the number stays where it was; only the cursor's column may differ. The
+        // field then has a light background, which shades the digits' edges a little, inside
+        // a frame.
         c.edit->Edit->setFocus();
         const QImage focused = c.edit->Edit->grab().toImage();
+        const auto moved = [](QRgb A, QRgb B) { return std::abs(qGray(A) - qGray(B)) > 24; };
         int changedColumns = 0;
-        for (int x = 0; x < focused.width(); ++x)
-            for (int y = 0; y < focused.height(); ++y)
-                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+        for (int x = 1; x + 1 < focused.width(); ++x)
+            for (int y = 1; y + 1 < focused.height(); ++y)
+                if (moved(focused.pixel(x, y), unfocused.pixel(x, y))) {
                     ++changedColumns;
                     break;
                 }
@@ -625,7 +661,7 @@ TEST_F(WindowInputTest, NumbersAreOnTheScreenAfterEachMoveAndTurn) {
 // draws the views as before.
 TEST_F(FoCubeTest, ANarrowWindowAndBackDrawsAsBefore) {
     const auto resizeAndSettle = [this](int w, int h) {
-        Window->resize(w, h);
+        SizeAsTheWindowSystemDoes(*Window, {w, h});
         QTest::qWait(300); // the end of the user's resize
         Settle();
     };
@@ -633,6 +669,7 @@ TEST_F(FoCubeTest, ANarrowWindowAndBackDrawsAsBefore) {
     const QSize sizes[] = {{95, 573}, {60, 300}, {20, 20}, {1, 1}, {792, 40}, {96, 573}};
     for (const QSize size : sizes) {
         resizeAndSettle(size.width(), size.height());
+        ASSERT_EQ(Window->size(), size) << "the layout that follows keeps the size";
         resizeAndSettle(792, 573);
         EXPECT_EQ(Window->MainRadius, mainRadius) << size.width() << "x" << size.height();
         EXPECT_EQ(Window->SmallRadius, smallRadius) << size.width() << "x" << size.height();

@@ -4,6 +4,7 @@
 #include "render/OverlayShapes.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -230,4 +231,83 @@ TEST_F(HiDpiTest, EveryCaptionLiesInsideWhatHoldsIt) {
         QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
         Settle();
     }
+}
+
+// Made as small as a window manager lets it, in either arrangement, the window still holds every
+// control whole, each slider still shows its travel, and the captions of the views stay apart.
+TEST_F(HiDpiTest, TheSmallestWindowHoldsEveryControl) {
+    for (int arrangement = 0; arrangement < 2; ++arrangement) {
+        SCOPED_TRACE(arrangement ? "long sliders" : "normal");
+        Window->resize(1, 1);
+        Window->WMExitSizeMove();
+        Settle();
+        const QRect client = Window->rect();
+        ASSERT_LT(client.width(), 792);
+        ASSERT_LT(client.height(), 573);
+        // Never larger than the work area, which the offscreen screen at twice the pixels
+        // makes smaller than the normal arrangement needs.
+        const QSize room = Window->screen()->availableGeometry().size() -
+                           (Window->frameGeometry().size() - Window->size());
+        EXPECT_TRUE(client.width() <= room.width() && client.height() <= room.height());
+        if (client.width() == room.width() || client.height() == room.height()) {
+            QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+            Settle();
+            continue;
+        }
+        for (QWidget* w : Window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w == Window->BuFoc)
+                continue;
+            const QRect inWindow(w->mapTo(Window.get(), QPoint()), w->size());
+            EXPECT_TRUE(client.contains(inWindow))
+                << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
+                << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x"
+                << inWindow.height();
+            // A check box is wider than its text, which another test keeps inside its column.
+            if (qobject_cast<QCheckBox*>(w))
+                continue;
+            for (QWidget* holder = w->parentWidget(); holder != Window.get();
+                 holder = holder->parentWidget())
+                EXPECT_TRUE(holder->rect().contains(QRect(w->mapTo(holder, QPoint()), w->size())))
+                    << w->metaObject()->className() << " outside its "
+                    << holder->metaObject()->className();
+        }
+        for (const TMultEdits* group :
+             {&Window->MuRGB, &Window->MuHSL, &Window->MuCub, &Window->MuSch})
+            for (const auto& edit : *group)
+                EXPECT_GE(edit->Slider->height(), 4 * 12)
+                    << edit->CaptionLabel->text().toStdString();
+
+        // The captions of the views, placed as the frame places them.
+        const QFontMetrics captions(Window->BmpCanvas.Font);
+        const int w = Window->BmpWidth, h = Window->BmpHeight;
+        const auto box = [&](const char* Text, int X, int Y, int HAlign, bool Bottom) {
+            const QSize size(captions.horizontalAdvance(QString::fromLatin1(Text)),
+                             captions.height());
+            const int left = HAlign < 0 ? X : HAlign == 0 ? X - size.width() / 2 : X - size.width();
+            return QRect(QPoint(left, Bottom ? Y - size.height() : Y), size);
+        };
+        const QRect boxes[] = {box("U:x-y", 0, 0, -1, false), box("S:x-y", w / 2, 0, 0, false),
+                               box("O:x-y", w, 0, 1, false),  box("S:x-z", 0, h, -1, true),
+                               box("S:z-y", w, h, 1, true),   box("S:x-y", w / 2, h, 0, true)};
+        // At least a blank apart, so that they do not read as one word.
+        const int gap = captions.horizontalAdvance(QLatin1Char(' '));
+        for (size_t i = 0; i < std::size(boxes); ++i)
+            for (size_t j = i + 1; j < std::size(boxes); ++j)
+                EXPECT_FALSE(boxes[i].adjusted(-gap, 0, gap, 0).intersects(boxes[j]))
+                    << "captions " << i << " and " << j;
+
+        QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
+        Settle();
+    }
+}
+
+// On another screen, which may have another pixel ratio, the window lays itself out anew and asks
+// for its least size again.
+TEST_F(HiDpiTest, AnotherScreenAsksForTheLeastSizeAgain) {
+    const QSize least = Window->minimumSize();
+    ASSERT_GT(least.width(), 0);
+    Window->setMinimumSize(0, 0);
+    emit Window->windowHandle()->screenChanged(Window->screen());
+    Settle();
+    EXPECT_EQ(Window->minimumSize(), least);
 }

@@ -1,11 +1,14 @@
 #include "ui/MultEdit.h"
 
+#include <QBackingStore>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <qpa/qplatformbackingstore.h>
 #include <vector>
 
 // Readable failures for the placing table.
@@ -322,4 +325,63 @@ TEST_F(MultEditTest, Place) {
         EXPECT_EQ(mu.Edit->geometry(), c.edit) << where();
         EXPECT_EQ(mu.Slider->geometry(), c.slider) << where();
     }
+}
+
+// Under the pointer and with the focus the field shows that it can be edited; at rest it is as
+// plain as the window around it. The digits keep their ink in every state.
+TEST_F(MultEditTest, TheFieldLooksEditableUnderThePointerAndWithTheFocus) {
+    TMultEdit& mu = ShownAt(128);
+    const QFontMetrics metrics(Parent->font());
+    TMultEdit::EditWidth = metrics.horizontalAdvance(QStringLiteral("-180"));
+    TMultEdit::EditHeight = metrics.height();
+    mu.Place(1, 1, TMultEdit::EditWidth + 2, 120);
+    Parent->resize(TMultEdit::EditWidth + 40, 130);
+    Parent->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Parent.get()));
+    QWindow* window = Parent->windowHandle();
+    const QRect field = mu.Edit->geometry();
+    const QPoint away(field.right() + 20, field.center().y());
+    // The field and a margin of one pixel, as the screen shows them.
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const qreal ratio = Parent->devicePixelRatioF();
+        const QImage screen = Parent->backingStore()->handle()->toImage();
+        const QRect around = field.adjusted(-1, -1, 1, 1);
+        return screen.copy(QRect(around.topLeft() * ratio, around.size() * ratio))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The pixels of the field's top and bottom rows, which the digits never reach, and of its
+    // right end, which "128" leaves free, that differ from the margin around the field.
+    const auto marked = [](const QImage& Image) {
+        const QRgb margin = Image.pixel(0, 0);
+        const int bottom = Image.height() - 2, right = Image.width() - 2;
+        int n = 0;
+        for (int x = 1; x <= right; ++x)
+            n += (Image.pixel(x, 1) != margin) + (Image.pixel(x, bottom) != margin);
+        for (int y = 2; y < bottom; ++y)
+            n += Image.pixel(right, y) != margin;
+        return n;
+    };
+    const int ring = 2 * field.width() + field.height() - 2;
+
+    // No button is held, whatever an earlier test's double-click left behind.
+    QTest::mouseRelease(window, Qt::LeftButton, {}, away);
+    QTest::mouseMove(window, away);
+    const QImage rest = shown();
+    EXPECT_EQ(marked(rest), 0) << "at rest the field shows only its digits";
+
+    QTest::mouseMove(window, field.center());
+    const QImage hovered = shown();
+    EXPECT_EQ(marked(hovered), ring) << "under the pointer the field shows its extent";
+    for (int y = 0; y < rest.height(); ++y)
+        for (int x = 0; x < rest.width(); ++x)
+            if (qGray(rest.pixel(x, y)) < 100) {
+                ASSERT_LT(qGray(hovered.pixel(x, y)), 100) << "the digits keep their ink";
+            }
+
+    QTest::mouseMove(window, away);
+    EXPECT_EQ(shown(), rest) << "away from the pointer it is as before";
+
+    mu.Edit->setFocus();
+    EXPECT_EQ(marked(shown()), ring) << "with the focus the field shows its extent";
 }

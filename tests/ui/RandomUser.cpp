@@ -1,5 +1,7 @@
 #include "RandomUser.h"
 
+#include "WindowSystemSize.h"
+
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -415,8 +417,15 @@ void TRandomUser::Resize() {
     default:
         size = QSize(Uniform(0, 1000), Uniform(0, 800));
     }
-    Window->resize(size);
-    Sent("resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    const std::string text = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    // A window manager that honours the least size stops there; a tiling one does not.
+    if (Chance(0.5)) {
+        Window->resize(size);
+        Sent("resize to " + text);
+    } else {
+        SizeAsTheWindowSystemDoes(*Window, size);
+        Sent("the window system sizes it to " + text);
+    }
     if (Chance(0.75)) {
         Window->WMExitSizeMove();
         Sent("end of the resize");
