@@ -95,18 +95,23 @@ QRect TCanvas::TextOut(int X, int Y, const QString& Text) {
     if (!Ready())
         return QRect();
     const QImage& label = TextImage(Text);
-    int left = X;
-    if ((TextAlign & TA_CENTER) == TA_CENTER)
-        left = X - label.width() / 2;
-    else if (TextAlign & TA_RIGHT)
-        left = X - label.width();
-    const int top = (TextAlign & TA_BOTTOM) ? Y - label.height() : Y;
-    const QRect box(QPoint(left, top), label.size());
+    const QRect box = TextBox(X, Y, TextAlign, Text);
     if (const QRect area = DrawArea() & box; !area.isEmpty()) {
         QPainter painter(Image);
         painter.drawImage(area.topLeft(), label, area.translated(-box.topLeft()));
     }
     return box;
+}
+
+QRect TCanvas::TextBox(int X, int Y, int Align, const QString& Text) {
+    const QSize size = TextImage(Text).size();
+    int left = X;
+    if ((Align & TA_CENTER) == TA_CENTER)
+        left = X - size.width() / 2;
+    else if (Align & TA_RIGHT)
+        left = X - size.width();
+    const int top = (Align & TA_BOTTOM) ? Y - size.height() : Y;
+    return QRect(QPoint(left, top), size);
 }
 
 const QImage& TCanvas::TextImage(const QString& Text) {

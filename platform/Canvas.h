@@ -52,6 +52,8 @@ class TCanvas {
     void FillRect(const QRect& R, TColor Color);
     // Returns the rectangle the text's box covers.
     QRect TextOut(int X, int Y, const QString& Text);
+    // The pixels TextOut would cover with Text placed at X, Y as Align says.
+    QRect TextBox(int X, int Y, int Align, const QString& Text);
 
     static QColor ToQColor(TColor Color);
 

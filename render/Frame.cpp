@@ -275,23 +275,40 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     return bounds;
 }
 
-void TFoCube::DrawLabels(std::span<const QRect> Within) {
-    struct Label {
-        const char* Text;
-        int X, Y, Align;
-    } const labels[] = {
+std::array<TFoCube::TCaption, 6> TFoCube::CaptionsAside(const TOverlays& Overlays) {
+    std::array<TCaption, 6> captions = {{
         {"U:x-y", 0, 0, TA_LEFT | TA_TOP},
         {"S:x-y", BmpWidth / 2, 0, TA_CENTER | TA_TOP},
         {"O:x-y", BmpWidth, 0, TA_RIGHT | TA_TOP},
         {"S:x-z", 0, BmpHeight, TA_LEFT | TA_BOTTOM},
         {"S:z-y", BmpWidth, BmpHeight, TA_RIGHT | TA_BOTTOM},
         {"S:x-y", BmpWidth / 2, BmpHeight, TA_CENTER | TA_BOTTOM},
-    };
+    }};
+    // A marker inverts what lies under it, which would make a caption unreadable: the caption
+    // gives way, below the marker at the top of the box, above it at the bottom.
+    for (TCaption& caption : captions) {
+        const QString text = QString::fromLatin1(caption.Text);
+        const QRect box = BmpCanvas.TextBox(caption.X, caption.Y, caption.Align, text);
+        for (const TTick& tick : Overlays.Ticks) {
+            const QRect marker = ToQRect(tick.Bounds);
+            if (!marker.intersects(box))
+                continue;
+            if (caption.Align & TA_BOTTOM)
+                caption.Y = std::min(caption.Y, marker.top());
+            else
+                caption.Y = std::max(caption.Y, marker.bottom() + 1);
+        }
+    }
+    return captions;
+}
+
+void TFoCube::DrawLabels(std::span<const QRect> Within) {
+    const std::array<TCaption, 6> captions = CaptionsAside(OverlaysOf(*this));
     for (const QRect& area : Within) {
         BmpCanvas.Clip = area;
-        for (const Label& label : labels) {
-            BmpCanvas.TextAlign = label.Align;
-            BmpCanvas.TextOut(label.X, label.Y, QString::fromLatin1(label.Text));
+        for (const TCaption& caption : captions) {
+            BmpCanvas.TextAlign = caption.Align;
+            BmpCanvas.TextOut(caption.X, caption.Y, QString::fromLatin1(caption.Text));
         }
     }
     BmpCanvas.Clip.reset();

@@ -65,6 +65,9 @@ struct TCubeState {
     // Device pixels per logical pixel, whole: dots, ticks and their hit areas keep their size on
     // screens of a higher pixel density, while the picture is drawn at the device's pixels.
     int32_t MarkScale = 1;
+    // Device pixels per logical pixel, rounded up: the markers' hit areas are at least as large
+    // in logical pixels as they are in marker pixels.
+    int32_t HitScale = 1;
     // The dot where a click fixed the colour, and the mark of the colour the panels set, in box
     // pixels; each stays until the view under it changes, and a fixed colour's dot then moves to
     // the colour's place in the main view.

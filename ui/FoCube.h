@@ -112,6 +112,13 @@ class TFoCube : public QWidget, public TCubeState {
     std::array<QRect, 2> SideSectionsDrawn;
     // Within: the parts of the picture where the labels are drawn anew.
     void DrawLabels(std::span<const QRect> Within);
+    struct TCaption {
+        const char* Text;
+        int X, Y, Align;
+        bool operator==(const TCaption&) const = default;
+    };
+    // The views' captions in the picture, each moved aside from the markers of Overlays.
+    std::array<TCaption, 6> CaptionsAside(const TOverlays& Overlays);
     void ChGittClick();
     // Asks for a repaint of the box pixels R, whose picture or overlays changed.
     void UpdateBoxPart(const TRect& R);

@@ -68,6 +68,7 @@ void TFoCube::WMExitSizeMove() {
             (*group)[i]->PlaceRect(plan.SliderEdit[i]);
     LastLaidOutGeometry = geometry();
     MarkScale = std::max(1, int(std::lround(BxBig->devicePixelRatioF())));
+    HitScale = std::max(1, int(std::ceil(BxBig->devicePixelRatioF() - 1e-9)));
     const QSize device = BxBig->DeviceSize();
     CalcViewGeometry(device.width(), device.height());
     // A box of a new size is composed anew, and takes the colour at the centre of its cut; a

@@ -56,7 +56,12 @@ void TFoCube::ShowChanges() {
 void TFoCube::ComposeMarked() {
     if (PendingParts & ShowWholeFrame)
         ComposeFrame();
-    else if (PendingParts & ShowSideViews)
-        ComposeSideViews(OverlaysShown);
+    else if (PendingParts & ShowSideViews) {
+        // A caption that gives way to a marker moves over the views that stay.
+        if (CaptionsAside(OverlaysShown) != CaptionsAside(OverlaysOf(*this)))
+            ComposeFrame();
+        else
+            ComposeSideViews(OverlaysShown);
+    }
     PendingParts &= ~(ShowWholeFrame | ShowSideViews);
 }

@@ -200,19 +200,20 @@ TEST_F(FrameTest, TickHitAreasOfTheLayout) {
         TTickKind kind;
         TRect expected;
     } cases[] = {
-        {"x top", TickXTop, {427, 0, 433, 6}},
-        {"x bottom", TickXBottom, {427, 132, 433, 138}},
-        {"y left", TickYLeft, {0, 52, 6, 58}},
-        {"y right", TickYRight, {132, 52, 138, 58}},
-        {"z, lower left view", TickZLeft, {0, 316, 6, 322}},
-        {"z, lower right view", TickZRight, {396, 394, 402, 399}},
+        {"x top", TickXTop, {426, -2, 435, 8}},
+        {"x bottom", TickXBottom, {426, 130, 435, 140}},
+        {"y left", TickYLeft, {-2, 51, 8, 60}},
+        {"y right", TickYRight, {130, 51, 140, 60}},
+        {"z, lower left view", TickZLeft, {-2, 315, 8, 324}},
+        {"z, lower right view", TickZRight, {395, 392, 404, 401}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(overlays.Ticks[c.kind].HitArea, c.expected) << c.tick;
         int inverted = 0;
         for (int y = c.expected.Top; y < c.expected.Bottom; ++y)
             for (int x = c.expected.Left; x < c.expected.Right; ++x)
-                inverted += ColorOf(shown, x, y) == (PictureColor(x, y) ^ 0x3F3F3F);
+                inverted += shown.rect().contains(x, y) &&
+                            ColorOf(shown, x, y) == (PictureColor(x, y) ^ 0x3F3F3F);
         EXPECT_GT(inverted, 4) << c.tick;
     }
 }

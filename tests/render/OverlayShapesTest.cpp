@@ -45,12 +45,13 @@ TEST(OverlayShapes, TicksFollowTheSectionsRoundedHalfToEven) {
     const TTick& xTop = o.Ticks[TickXTop];
     EXPECT_EQ(xTop.From, (TPoint{423, 0}));
     EXPECT_EQ(xTop.To, (TPoint{423, 6}));
-    EXPECT_EQ(xTop.HitArea, (TRect{420, 0, 426, 6}));
+    // 9 pixels across the line, 2 more at its ends.
+    EXPECT_EQ(xTop.HitArea, (TRect{419, -2, 428, 8}));
     EXPECT_EQ(o.Ticks[TickYRight].From, (TPoint{132, 83}));
-    EXPECT_EQ(o.Ticks[TickYRight].HitArea, (TRect{132, 80, 138, 86}));
+    EXPECT_EQ(o.Ticks[TickYRight].HitArea, (TRect{130, 79, 140, 88}));
     EXPECT_EQ(o.Ticks[TickZLeft].From, (TPoint{0, 341}));
     EXPECT_EQ(o.Ticks[TickZRight].To, (TPoint{421, 399}));
-    EXPECT_EQ(o.Ticks[TickZRight].HitArea, (TRect{418, 394, 424, 399}));
+    EXPECT_EQ(o.Ticks[TickZRight].HitArea, (TRect{417, 392, 426, 401}));
     EXPECT_EQ(o.TickWidth, 2);
     EXPECT_FALSE(o.FixedMark || o.ColorMark);
 }
@@ -59,10 +60,11 @@ TEST(OverlayShapes, TicksFollowTheSectionsRoundedHalfToEven) {
 TEST(OverlayShapes, MarkersScaleWithTheScreen) {
     TCubeState s = Scene();
     s.MarkScale = 2;
+    s.HitScale = 2;
     s.FromBelow = true;
     s.FixedMark = TPoint{100, 50};
     const TOverlays o = OverlaysOf(s);
-    EXPECT_EQ(o.Ticks[TickXBottom].HitArea, (TRect{405, 126, 417, 138}));
+    EXPECT_EQ(o.Ticks[TickXBottom].HitArea, (TRect{403, 122, 421, 142}));
     EXPECT_EQ(o.TickWidth, 4);
     ASSERT_TRUE(o.FixedMark);
     EXPECT_EQ(o.FixedMark->Radius, 6);

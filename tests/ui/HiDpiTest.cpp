@@ -51,10 +51,12 @@ TEST_F(HiDpiTest, PictureHasTheDevicePixelsOfTheBox) {
     EXPECT_EQ(Window->BmpWidth, device.width() / 2 * 2);
     EXPECT_EQ(Window->BmpHeight, device.height() / 2 * 2);
     EXPECT_EQ(Window->BmpCanvas.Font.pixelSize(), std::lround(11 * Ratio()));
-    // Markers keep their size on the screen, and so do their hit areas.
+    // Markers keep their size on the screen, and their hit areas at least theirs.
     EXPECT_EQ(Window->MarkScale, std::lround(Ratio()));
+    EXPECT_EQ(Window->HitScale, std::lround(std::ceil(Ratio())));
     const TRect tick = OverlaysOf(*Window).Ticks[TickXTop].HitArea;
-    EXPECT_EQ(tick.Bottom - tick.Top, 6 * Window->MarkScale);
+    EXPECT_EQ(tick.Bottom - tick.Top, 10 * Window->HitScale);
+    EXPECT_EQ(tick.Right - tick.Left, 9 * Window->HitScale);
 
     // What the box paints is the picture, pixel for pixel, not scaled up.
     const QImage painted = BoxShown();
@@ -310,4 +312,79 @@ TEST_F(HiDpiTest, AnotherScreenAsksForTheLeastSizeAgain) {
     emit Window->windowHandle()->screenChanged(Window->screen());
     Settle();
     EXPECT_EQ(Window->minimumSize(), least);
+}
+
+// A press four logical pixels to either side of a marker's line, at its middle, takes the marker
+// instead of fixing a colour, and the release lets it go.
+TEST_F(HiDpiTest, HitAreasReachFourPixelsBesideTheMarkers) {
+    TFoCube& w = *Window;
+    w.Redraw();
+    Settle();
+    const qreal r = Ratio();
+    const struct {
+        const char* marker;
+        TTickKind tick;
+        bool TFoCube::*drag;
+    } markers[] = {
+        {"x top", TickXTop, &TFoCube::DragTickX},    {"x bottom", TickXBottom, &TFoCube::DragTickX},
+        {"y left", TickYLeft, &TFoCube::DragTickY},  {"y right", TickYRight, &TFoCube::DragTickY},
+        {"z left", TickZLeft, &TFoCube::DragTickZL}, {"z right", TickZRight, &TFoCube::DragTickZR}};
+    for (const auto& m : markers)
+        for (const double side : {-4.0, 4.0}) {
+            const TTick tick = OverlaysOf(w).Ticks[m.tick];
+            const bool vertical = tick.From.X == tick.To.X;
+            // The line's middle, in logical pixels: a pen of even width lies about its
+            // coordinate.
+            const QPointF middle((tick.From.X + tick.To.X) / 2.0 / r,
+                                 (tick.From.Y + tick.To.Y) / 2.0 / r);
+            const QPointF at = middle + (vertical ? QPointF(side, 0) : QPointF(0, side));
+            w.Fixed = false;
+            QTest::mouseMove(w.BxBig, at.toPoint());
+            QTest::mousePress(w.BxBig, Qt::LeftButton, {}, at.toPoint());
+            EXPECT_TRUE(w.*m.drag) << m.marker << " at " << side;
+            EXPECT_FALSE(w.Fixed) << m.marker << " at " << side;
+            QTest::mouseRelease(w.BxBig, Qt::LeftButton, {}, at.toPoint());
+            EXPECT_FALSE(w.*m.drag) << m.marker << " at " << side;
+        }
+}
+
+namespace {
+
+QRect ToQRect(const TRect& R) {
+    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
+}
+
+} // namespace
+
+// A marker dragged over a view's caption would invert part of it: the caption gives way and is
+// shown whole, pixel for pixel as it stood before, where no marker covers it.
+TEST_F(HiDpiTest, ACaptionGivesWayToAMarker) {
+    TFoCube& w = *Window;
+    w.Redraw();
+    Settle();
+    const qreal r = Ratio();
+    const QRect caption = w.BmpCanvas.TextBox(0, 0, TA_LEFT | TA_TOP, QStringLiteral("U:x-y"));
+    const QImage clean = BoxOnScreen().copy(caption);
+    const TTick start = OverlaysOf(w).Ticks[TickYLeft];
+    ASSERT_FALSE(ToQRect(start.Bounds).intersects(caption));
+
+    // The y marker dragged up to the caption's middle row.
+    const QPointF from((start.From.X + start.To.X) / 2.0 / r, start.From.Y / r);
+    const QPointF to(from.x(), caption.center().y() / r);
+    QTest::mousePress(w.BxBig, Qt::LeftButton, {}, from.toPoint());
+    QMouseEvent move(QEvent::MouseMove, to, w.BxBig->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QApplication::sendEvent(w.BxBig, &move);
+    QTest::mouseRelease(w.BxBig, Qt::LeftButton, {}, to.toPoint());
+    Settle();
+    const QRect marker = ToQRect(OverlaysOf(w).Ticks[TickYLeft].Bounds);
+    ASSERT_TRUE(marker.intersects(caption)) << "the marker lies over the caption's place";
+
+    const QImage shown = BoxOnScreen();
+    int whole = 0;
+    for (int down = 0; down <= 3 * caption.height(); ++down) {
+        const QRect moved = caption.translated(0, down);
+        whole += !moved.intersects(marker) && shown.copy(moved) == clean;
+    }
+    EXPECT_EQ(whole, 1) << "the caption shown once, whole and clear of the marker";
 }
