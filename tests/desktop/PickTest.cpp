@@ -27,17 +27,40 @@ bool ShowsAFill(const QImage& Screen, QPoint P) {
 
 } // namespace
 
-class DesktopPick : public DesktopTest {
+// At the screen's scale, which the program takes from QT_SCALE_FACTOR: the window map lays the
+// window out in logical pixels, as the program does, and its points are scaled onto the screen.
+class DesktopPick : public DesktopTest, public testing::WithParamInterface<double> {
   protected:
+    double Scale() const { return GetParam(); }
+
+    QProcessEnvironment ProgramEnvironment() const override {
+        QProcessEnvironment env = DesktopTest::ProgramEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale()));
+        return env;
+    }
+    bool ShowsFirstFrame(const QImage& Screen) const override {
+        return ShowsAFill(Screen, OnScreen(LogicalMap().MainCentre() + QPoint(8, 8)));
+    }
+
+    TWindowMap LogicalMap() const {
+        const QRect client = ClientRect();
+        return TWindowMap(QRect(client.topLeft(), (QSizeF(client.size()) / Scale()).toSize()),
+                          false);
+    }
+    // Near enough to choose where to point; what is compared is read off the screen.
+    QPoint OnScreen(QPoint Logical) const {
+        const QPoint origin = ClientRect().topLeft();
+        return origin + (QPointF(Logical - origin) * Scale()).toPoint();
+    }
+
     // A screenshot once the swatch shows the pixel under the pointer, or the last one taken
     // within five seconds: the program answers a move within far less. A pixel that shows no fill
     // ends the wait at once; the view under the pointer does not change with the move.
-    QImage ShotOnceAnswered(const TWindowMap& Map, QPoint Pointer) const {
+    QImage ShotOnceAnswered(QPoint Swatch, QPoint Pointer) const {
         const QDeadlineTimer deadline(5000);
         for (;;) {
             QImage screen = Shot();
-            if (!ShowsAFill(screen, Pointer) ||
-                screen.pixel(Map.Swatch().center()) == screen.pixel(Pointer) ||
+            if (!ShowsAFill(screen, Pointer) || screen.pixel(Swatch) == screen.pixel(Pointer) ||
                 deadline.hasExpired())
                 return screen;
             QThread::msleep(20);
@@ -45,10 +68,11 @@ class DesktopPick : public DesktopTest {
     }
 };
 
-TEST_F(DesktopPick, SwatchShowsTheScreenPixelUnderThePointer) {
-    const TWindowMap map = Map();
+TEST_P(DesktopPick, SwatchShowsTheScreenPixelUnderThePointer) {
+    const TWindowMap map = LogicalMap();
     const TCubeState& s = map.Scene;
-    Click(map.Gitter().center()); // the grid off: the views show their fills alone
+    const QPoint swatch = OnScreen(map.Swatch().center());
+    Click(OnScreen(map.Gitter().center())); // the grid off: the views show their fills alone
     SettledShot();
     const double small = s.SphereRadius * s.SmallScale;
     const struct {
@@ -73,13 +97,13 @@ TEST_F(DesktopPick, SwatchShowsTheScreenPixelUnderThePointer) {
                     grid.push_back(QPoint(i, j));
         grid.push_back(QPoint(0, 0));
         for (const QPoint g : grid) {
-            const QPoint p = map.InBox({view.Centre.X + int(std::lround(g.x() * step)),
-                                        view.Centre.Y + int(std::lround(g.y() * step))});
+            const QPoint p = OnScreen(map.InBox({view.Centre.X + int(std::lround(g.x() * step)),
+                                                 view.Centre.Y + int(std::lround(g.y() * step))}));
             MoveTo(p);
-            const QImage screen = ShotOnceAnswered(map, p);
+            const QImage screen = ShotOnceAnswered(swatch, p);
             if (!ShowsAFill(screen, p))
                 continue;
-            EXPECT_EQ(Hex(screen.pixel(map.Swatch().center())), Hex(screen.pixel(p)))
+            EXPECT_EQ(Hex(screen.pixel(swatch)), Hex(screen.pixel(p)))
                 << "swatch and the pixel under the pointer at " << p.x() << "," << p.y();
             ++compared;
         }
@@ -88,3 +112,9 @@ TEST_F(DesktopPick, SwatchShowsTheScreenPixelUnderThePointer) {
     }
     EXPECT_GE(total, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, DesktopPick, testing::Values(1.0, 1.5, 2.0),
+                         [](const testing::TestParamInfo<double>& Info) {
+                             return "scale" +
+                                    QString::number(Info.param).replace('.', '_').toStdString();
+                         });
