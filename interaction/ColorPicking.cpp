@@ -1,6 +1,7 @@
 // The colour under a pixel of any view, and the colour at the centre of the main section.
 #include "platform/PaintBox.h"
-#include "scene/CubeTables.h"
+#include "render/CutViews.h"
+#include "render/ShadedFill.h"
 #include "scene/SectionPolygon.h"
 #include "ui/FoCube.h"
 
@@ -18,27 +19,34 @@ bool TFoCube::ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const {
     return PosToRGB(MatVect(M, V), C);
 }
 
+// The colour the picture shows at a pixel is the one its fill wrote there: it is read off that
+// fill, at the pixel, rather than worked out exactly for the point the pixel stands for.
 bool TFoCube::FaceColorAt(int F, int32_t DX, int32_t DY, const TMatrix& M, TPackedColor& C) const {
-    const int a = (F + 2) % 3; // the cube axis that is constant on the face
-    const double W = CubeCorners[CubeFaces[F][0]][a];
-    // The face's plane is the row of M that gives axis a.
-    const double Z = PlaneZ(M[a], DX, DY, W);
-    return ColorAt(MakeVect(DX, DY, Z), M, C);
+    TVect face[4];
+    GetFace(F, face);
+    const std::optional<TPackedColor> filled = FilledColorAt(face, M, TPoint{DX, DY});
+    if (filled)
+        C = *filled;
+    return filled.has_value();
 }
 
-bool TFoCube::PickCutView(int32_t DX, int32_t DY, double Depth, double Scale, TPackedColor& C,
-                          const TMatrix& M) const {
-    if (!InsideCircle(DX, DY, SphereRadius * Scale))
+bool TFoCube::PickCutView(int32_t DX, int32_t DY, const TCutView& View, TPackedColor& C) const {
+    if (!InsideCircle(DX, DY, View.Radius))
         return false;
-    return ColorAt(MakeVect(DX, DY, Depth * Scale), M, C);
+    const std::optional<TPackedColor> filled =
+        FilledColorAt(SectionOf(View), View.Back, TPoint{DX, DY});
+    if (filled)
+        C = *filled;
+    return filled.has_value();
 }
 
 bool TFoCube::PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C,
                            double Scale) const {
     if (!InsideCircle(DX, DY, SphereRadius * Scale))
         return false;
+    // Where faces meet, the pixel shows the face filled last.
     TVect face[4];
-    for (int F = 0; F < 6; ++F) {
+    for (int F = 5; F >= 0; --F) {
         GetFace(F, face);
         if (FaceFacing(face, 2, true) == TurnedAway && FaceColorAt(F, DX, DY, TopMatrix, C))
             return true;

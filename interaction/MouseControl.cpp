@@ -6,6 +6,7 @@
 #include "geometry/Numbers.h"
 #include "interaction/Animation.h"
 #include "platform/TrackBar.h"
+#include "render/CutViews.h"
 #include "render/OverlayShapes.h"
 #include "ui/FoCube.h"
 #include "ui/MultEdit.h"
@@ -128,12 +129,13 @@ void TFoCube::FollowPointer(int X, int Y, const TOverlays& Before) {
 
 bool TFoCube::PickColorAt(int X, int Y) {
     TPackedColor scratch = 0;
-    const bool hit =
-        PickCutView(X - BoxCentre.X, Y - BoxCentre.Y, Cut[2], 1, scratch, ViewMatrix) ||
-        PickCutView(X - CentreLL.X, Y - CentreLL.Y, Cut[1], SmallScale, scratch, SideXZMatrix) ||
-        PickCutView(X - CentreLR.X, Y - CentreLR.Y, Cut[0], SmallScale, scratch, SideZYMatrix) ||
-        PickCubeView(X - CentreUL.X, Y - CentreUL.Y, true, scratch, SmallScale) ||
-        PickCubeView(X - CentreUR.X, Y - CentreUR.Y, false, scratch, SmallScale);
+    const auto pickCut = [&](const TCutView& View) {
+        return PickCutView(X - View.Centre.X, Y - View.Centre.Y, View, scratch);
+    };
+    const std::array<TCutView, 2> sides = SideCutViews(*this);
+    const bool hit = pickCut(MainCutView(*this)) || pickCut(sides[0]) || pickCut(sides[1]) ||
+                     PickCubeView(X - CentreUL.X, Y - CentreUL.Y, true, scratch, SmallScale) ||
+                     PickCubeView(X - CentreUR.X, Y - CentreUR.Y, false, scratch, SmallScale);
     if (!hit)
         return false;
     CurRGB = scratch & 0xFFFFFF;

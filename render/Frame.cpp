@@ -1,6 +1,7 @@
 // Composing the five views into the picture, and asking the drawing box to show what changed.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
+#include "render/CutViews.h"
 #include "render/FilledColumns.h"
 #include "render/FrameTimeText.h"
 #include "render/OverlayShapes.h"
@@ -23,33 +24,6 @@ QRect ToQRect(const TRect& r) {
     return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
 }
 
-// A lower view: the cube seen from below (x-z) or from the right (z-y), cut at Depth.
-struct TSideView {
-    TMatrix T; // its coordinates from the main view's
-    double Depth;
-    TPoint Centre;
-    const TMatrix& Back;
-    int Axis;
-    TVect Corners[8];
-};
-
-std::array<TSideView, 2> SideViewsOf(const TCubeState& Scene) {
-    const double s = Scene.SmallScale;
-    std::array<TSideView, 2> views = {
-        TSideView{
-            TCubeState::SideXZView(s), s * Scene.Cut[1], Scene.CentreLL, Scene.SideXZMatrix, 1, {}},
-        TSideView{TCubeState::SideZYView(s),
-                  s * Scene.Cut[0],
-                  Scene.CentreLR,
-                  Scene.SideZYMatrix,
-                  0,
-                  {}}};
-    for (TSideView& view : views)
-        for (int i = 0; i < 8; ++i)
-            view.Corners[i] = MatVect(view.T, Scene.MainCorners[i]);
-    return views;
-}
-
 // The pixels that what a view draws through Points can cover: their bounds around the view's
 // Centre, with two pixels more all round for the rounding of the fill and the lines.
 QRect BoundsOf(TPoint Centre, std::span<const TVect> Points) {
@@ -68,7 +42,7 @@ QRect BoundsOf(TPoint Centre, std::span<const TVect> Points) {
 }
 
 // The pixels the cube of a lower view can cover: its section and its edges.
-QRect CubeBounds(const TSideView& View) {
+QRect CubeBounds(const TCutView& View) {
     return BoundsOf(View.Centre, View.Corners);
 }
 
@@ -200,12 +174,12 @@ void TFoCube::ComposeSideViews(const TOverlays& Before) {
 }
 
 void TFoCube::DrawMainCut(std::span<const QRect> Within) {
-    TAVect polygon;
-    CutPolygon(MainCorners, polygon, CutZ);
+    const TCutView view = MainCutView(*this);
+    const TAVect polygon = SectionOf(view);
     for (const QRect& area : Within) {
-        FillPolygonWithin(area, BmpCentre, polygon, ViewMatrix);
+        FillPolygonWithin(area, view.Centre, polygon, view.Back);
         BmpCanvas.Clip = area;
-        DrawEdges(BmpCanvas, BmpCentre, MainCorners, 2, true);
+        DrawEdges(BmpCanvas, view.Centre, view.Corners, view.Axis, true);
     }
     BmpCanvas.Clip.reset();
 }
@@ -228,16 +202,14 @@ void TFoCube::DrawCubeViews() {
 }
 
 std::array<QRect, 2> TFoCube::SideViewParts() const {
-    const std::array<TSideView, 2> views = SideViewsOf(*this);
+    const std::array<TCutView, 2> views = SideCutViews(*this);
     return {CubeBounds(views[0]) & Bmp.rect() & ToQRect(RectLL),
             CubeBounds(views[1]) & Bmp.rect() & ToQRect(RectLR)};
 }
 
 std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
-    const std::array<TSideView, 2> views = SideViewsOf(*this);
-    std::array<TAVect, 2> sections;
-    for (int i = 0; i < 2; ++i)
-        CutPolygon(views[i].Corners, sections[i], views[i].Depth);
+    const std::array<TCutView, 2> views = SideCutViews(*this);
+    const std::array<TAVect, 2> sections = {SectionOf(views[0]), SectionOf(views[1])};
     // Each section lies within its cube's bounds. After a move of the sections only the pixels
     // of the section drawn before and of the new one change: around them the cube's part of the
     // square holds white and the edges as they are.

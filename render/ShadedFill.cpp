@@ -12,13 +12,16 @@ constexpr double RoundingBias = 32767;
 
 } // namespace
 
-void FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
+bool FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
                  const TMatrix& M, TSpanWriter WriteSpan, TRowSetUp SetUpRows) {
+    bool wrote = false;
     for (size_t i = 1; i + 1 < Points.size(); ++i)
-        FillTriangle(Pic, Offset, Points[0], Points[i], Points[i + 1], M, WriteSpan, SetUpRows);
+        wrote |=
+            FillTriangle(Pic, Offset, Points[0], Points[i], Points[i + 1], M, WriteSpan, SetUpRows);
+    return wrote;
 }
 
-void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
+bool FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
                   const TMatrix& M, TSpanWriter WriteSpan, TRowSetUp SetUpRows) {
     if (P0.y > P1.y)
         SwapVect(P0, P1);
@@ -29,24 +32,25 @@ void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVec
     // Three points at one height give no ratio for the dividing row, and the triangle has no
     // area: like a polygon of two points it draws nothing. NaN heights end here too.
     if (!(P2.y > P0.y))
-        return;
+        return false;
     TVect Pm = Lerp(P0, P2, (P1.y - P0.y) / (P2.y - P0.y));
     if (P1.x > Pm.x)
         SwapVect(P1, Pm);
-    FillTrapezoid(Pic, Offset, P0, P0, P1, Pm, M, WriteSpan, SetUpRows);
-    FillTrapezoid(Pic, Offset, P1, Pm, P2, P2, M, WriteSpan, SetUpRows);
+    const bool upper = FillTrapezoid(Pic, Offset, P0, P0, P1, Pm, M, WriteSpan, SetUpRows);
+    const bool lower = FillTrapezoid(Pic, Offset, P1, Pm, P2, P2, M, WriteSpan, SetUpRows);
+    return upper || lower;
 }
 
-void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
+bool FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
                    const TMatrix& M, TSpanWriter WriteSpan, TRowSetUp SetUpRows) {
     // With an infinite height every row's t would be NaN.
     if (!std::isfinite(A.y) || !std::isfinite(C.y))
-        return;
+        return false;
     const double ytop = std::nearbyint(A.y), ybot = std::nearbyint(C.y);
     const double firstRow = std::max(ytop, -double(Offset.Y));
     const double lastRow = std::min(ybot, double(Pic.Height) - 1 - Offset.Y);
     if (!(firstRow <= lastRow))
-        return;
+        return false;
 
     const TVect a = MatVect(M, A), b = MatVect(M, B), c = MatVect(M, C), d = MatVect(M, D);
     TTrapezoidRows rows{.TopY = A.y,
@@ -69,6 +73,7 @@ void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect
     }
 
     double w = 0;
+    bool wrote = false;
     TRowSpan spans[RowBatch];
     const int64_t last = int64_t(lastRow);
     for (int64_t y = int64_t(firstRow); y <= last; y += RowBatch) {
@@ -76,10 +81,23 @@ void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect
         SetUpRows(rows, double(y), count, w, spans);
         for (int32_t i = 0; i < count; ++i) {
             const TRowSpan& span = spans[i];
-            if (span.Count > 0)
+            if (span.Count > 0) {
                 WriteSpan(Pic.First + ptrdiff_t(y + i + Offset.Y) * Pic.Stride +
                               3 * ptrdiff_t(span.Column),
                           span.Count, span.Acc, span.Step);
+                wrote = true;
+            }
         }
     }
+    return wrote;
+}
+
+std::optional<TPackedColor> FilledColorAt(std::span<const TVect> Points, const TMatrix& M,
+                                          TPoint Pixel) {
+    // The fill clips exactly: its one pixel gets the bytes of the whole fill there.
+    uint8_t bytes[3] = {};
+    const TPixelView one{bytes, 3, 1, 1};
+    if (!FillPolygon(one, TPoint{-Pixel.X, -Pixel.Y}, Points, M))
+        return std::nullopt;
+    return PackColor(bytes[2], bytes[1], bytes[0]);
 }

@@ -13,23 +13,33 @@
 #include "geometry/Matrix.h"
 #include "render/PixelKernels.h"
 #include "render/PixelView.h"
+#include "scene/ColorSpaces.h"
 #include "scene/ScreenTypes.h"
 
+#include <optional>
 #include <span>
 
+// Each fill says whether it wrote any pixel.
+
 // A fan of triangles from Points[0]; fewer than three points draw nothing.
-void FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
+bool FillPolygon(const TPixelView& Pic, TPoint Offset, std::span<const TVect> Points,
                  const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan,
                  TRowSetUp SetUpRows = FastestPixelKernels().SetUpRows);
 
 // Split at the middle point's row into a piece with a pointed top and one with a pointed bottom;
 // that row is drawn by both.
-void FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
+bool FillTriangle(const TPixelView& Pic, TPoint Offset, TVect P0, TVect P1, TVect P2,
                   const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan,
                   TRowSetUp SetUpRows = FastestPixelKernels().SetUpRows);
 
 // Rows from round(A.y) to round(C.y) between the edges A-C and B-D; A and B are taken to lie on
 // the top row, C and D on the bottom row.
-void FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
+bool FillTrapezoid(const TPixelView& Pic, TPoint Offset, TVect A, TVect B, TVect C, TVect D,
                    const TMatrix& M, TSpanWriter WriteSpan = FastestPixelKernels().WriteSpan,
                    TRowSetUp SetUpRows = FastestPixelKernels().SetUpRows);
+
+// The colour (R, G, B) that FillPolygon of Points with M writes at view pixel Pixel, the last
+// write where pieces overlap; nothing where it writes none. It is that fill, clipped to the one
+// pixel, so that what is read there is byte for byte what the picture shows.
+std::optional<TPackedColor> FilledColorAt(std::span<const TVect> Points, const TMatrix& M,
+                                          TPoint Pixel);

@@ -31,6 +31,7 @@ class QWheelEvent;
 class TMultEdit;
 class TPaintBox;
 class TPanel;
+struct TCutView;
 
 using TMultEdits = std::array<std::unique_ptr<TMultEdit>, 3>;
 
@@ -152,11 +153,11 @@ class TFoCube : public QWidget, public TCubeState {
     std::optional<TPoint> PlaceOfColour() const;
     void BxAktPaint(QPainter& Painter);
 
-    // Colour picking (interaction/ColorPicking.cpp).
+    // Colour picking (interaction/ColorPicking.cpp). A pick at a pixel (DX, DY from the view's
+    // centre) gives the colour the fill writes there, also where a line or dot covers it.
     bool ColorAt(const TVect& V, const TMatrix& M, TPackedColor& C) const;
     bool FaceColorAt(int F, int32_t DX, int32_t DY, const TMatrix& M, TPackedColor& C) const;
-    bool PickCutView(int32_t DX, int32_t DY, double Depth, double Scale, TPackedColor& C,
-                     const TMatrix& M) const;
+    bool PickCutView(int32_t DX, int32_t DY, const TCutView& View, TPackedColor& C) const;
     bool PickCubeView(int32_t DX, int32_t DY, bool TurnedAway, TPackedColor& C, double Scale) const;
     void TakeCentroidColor(const TAVect& Poly);
     void TakeCentroidOfMainCut();

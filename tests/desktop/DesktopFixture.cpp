@@ -50,7 +50,7 @@ void DesktopTest::SetUp() {
     Pointer = QPoint(ShellValue(location, "X"), ShellValue(location, "Y"));
     MoveTo(QPoint(2, 2));
 
-    Program.setProcessEnvironment(Desktop->Environment());
+    Program.setProcessEnvironment(ProgramEnvironment());
     Program.setProcessChannelMode(QProcess::ForwardedChannels);
     Program.start(QStringLiteral(QUAXEL_EXECUTABLE), {});
     ASSERT_TRUE(Program.waitForStarted(TimeoutMs)) << Program.errorString().toStdString();
@@ -65,8 +65,7 @@ void DesktopTest::SetUp() {
 void DesktopTest::WaitForFirstFrame() {
     // The window manager may still move the window after showing it.
     QImage shot;
-    ASSERT_TRUE(
-        WaitFor([this](const QImage& screen) { return ShowsMainView(screen, Map()); }, shot))
+    ASSERT_TRUE(WaitFor([this](const QImage& screen) { return ShowsFirstFrame(screen); }, shot))
         << "the first frame did not appear";
 }
 

@@ -66,6 +66,13 @@ class DesktopTest : public testing::Test {
     // Waits until the field shows Expected; false if it does not within the time-out.
     bool WaitForNumber(const TWindowMap& Map, TSliderEditId Id, int Expected, QImage& Last) const;
 
+    // What a fixture may change: the program's environment, and what tells that its first
+    // frame is on the screen.
+    virtual QProcessEnvironment ProgramEnvironment() const { return Desktop->Environment(); }
+    virtual bool ShowsFirstFrame(const QImage& Screen) const {
+        return ShowsMainView(Screen, Map());
+    }
+
     TVirtualDesktop* Desktop = nullptr;
     QProcess Program;
     QString Window;

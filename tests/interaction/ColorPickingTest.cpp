@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "scene/SectionPolygon.h"
+#include "render/CutViews.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -26,68 +26,25 @@ class ColorPickingTest : public WindowTest {
         Window->Redraw();
     }
 
-    bool Interior(int x, int y) const {
-        for (const QPoint d :
-             {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            if (PictureColor(x + d.x(), y + d.y()) == 0xFFFFFF)
-                return false;
-        return true;
-    }
-
-    // Every pixel that the pick finds inside a view has the colour the frame shows there. The
-    // fill gives a span's first pixel the colour of the span's unrounded left end, and the rows
-    // next to a corner the colours of the corner's own height, so where a pixel spans several
-    // colour steps (small views, steep faces) the two may differ by up to a pixel's worth of
-    // steps; the main view stays within one step.
-    template <typename Pick> int CheckView(TPoint centre, double radius, bool main, Pick pick) {
+    // Every other pixel of a view's circle, a little within its rim: the pick finds a colour
+    // exactly where the picture shows one, and it is the picture's colour byte for byte.
+    template <typename Pick> int CheckView(TPoint centre, double radius, Pick pick) {
         int hits = 0;
-        const int r = int(radius);
+        const int r = int(radius * 0.98);
         for (int dy = -r; dy <= r; dy += 2)
             for (int dx = -r; dx <= r; dx += 2) {
-                const int x = centre.X + dx, y = centre.Y + dy;
-                if (x < 1 || y < 1 || x >= Window->BmpWidth - 1 || y >= Window->BmpHeight - 1)
+                if (dx * dx + dy * dy >= r * r)
                     continue;
-                TPackedColor c = 0, left = 0, right = 0, up = 0, down = 0;
-                if (!pick(dx, dy, c) || !Interior(x, y))
+                const TPackedColor shown = PictureColor(centre.X + dx, centre.Y + dy);
+                TPackedColor c = 0;
+                const bool picked = pick(dx, dy, c);
+                EXPECT_EQ(picked, shown != 0xFFFFFF) << "at " << dx << "," << dy;
+                if (!picked)
                     continue;
-                pick(dx - 1, dy, left);
-                pick(dx + 1, dy, right);
-                pick(dx, dy - 1, up);
-                pick(dx, dy + 1, down);
-                // Colour steps across two pixels, horizontally and vertically.
-                int across = 0;
-                for (int i = 0; i < 3; ++i)
-                    across = std::max(across, std::abs(ColorByte(right, i) - ColorByte(left, i)) +
-                                                  std::abs(ColorByte(down, i) - ColorByte(up, i)));
-                const int tolerance = main ? 1 : 1 + (across + 1) / 2;
-                const TPackedColor shown = PictureColor(x, y);
-                for (int i = 0; i < 3; ++i)
-                    EXPECT_LE(std::abs(ColorByte(c, i) - ColorByte(shown, i)), tolerance)
-                        << "at " << x << "," << y;
+                EXPECT_EQ(c, shown) << "at " << dx << "," << dy;
                 ++hits;
             }
         return hits;
-    }
-
-    // The faces of an upper view that show a point at the pixel.
-    int FacesAt(int dx, int dy, bool turnedAway) const {
-        int n = 0;
-        TVect face[4];
-        for (int f = 0; f < 6; ++f) {
-            Window->GetFace(f, face);
-            TPackedColor c = 0;
-            n += FaceFacing(face, 2, true) == turnedAway &&
-                 Window->FaceColorAt(f, dx, dy, Window->TopMatrix, c);
-        }
-        return n;
-    }
-    // Away from the edges between faces, where the pick and the fill may choose differently.
-    bool OneFaceAround(int dx, int dy, bool turnedAway) const {
-        for (int ky = -3; ky <= 3; ky += 3)
-            for (int kx = -3; kx <= 3; kx += 3)
-                if (FacesAt(dx + kx, dy + ky, turnedAway) != 1)
-                    return false;
-        return true;
     }
 };
 
@@ -96,26 +53,18 @@ class ColorPickingTest : public WindowTest {
 TEST_F(ColorPickingTest, EachViewPicksTheColourItShows) {
     TFoCube& w = *Window;
     const double s = w.SmallScale;
-    EXPECT_GT(CheckView(w.BoxCentre, w.SphereRadius, true,
-                        [&](int dx, int dy, TPackedColor& c) {
-                            return w.PickCutView(dx, dy, w.Cut[2], 1, c, w.ViewMatrix);
-                        }),
-              500);
-    EXPECT_GT(CheckView(w.CentreLL, w.SphereRadius * s, false,
-                        [&](int dx, int dy, TPackedColor& c) {
-                            return w.PickCutView(dx, dy, w.Cut[1], s, c, w.SideXZMatrix);
-                        }),
-              100);
-    EXPECT_GT(CheckView(w.CentreLR, w.SphereRadius * s, false,
-                        [&](int dx, int dy, TPackedColor& c) {
-                            return w.PickCutView(dx, dy, w.Cut[0], s, c, w.SideZYMatrix);
-                        }),
-              100);
-    for (const bool turnedAway : {true, false})
-        EXPECT_GT(CheckView(turnedAway ? w.CentreUL : w.CentreUR, w.SphereRadius * s, false,
+    const TCutView main = MainCutView(w);
+    const std::array<TCutView, 2> sides = SideCutViews(w);
+    for (const TCutView* view : {&main, &sides[0], &sides[1]})
+        EXPECT_GT(CheckView(view->Centre, view->Radius,
                             [&](int dx, int dy, TPackedColor& c) {
-                                return OneFaceAround(dx, dy, turnedAway) &&
-                                       w.PickCubeView(dx, dy, turnedAway, c, s);
+                                return w.PickCutView(dx, dy, *view, c);
+                            }),
+                  view == &main ? 500 : 100);
+    for (const bool turnedAway : {true, false})
+        EXPECT_GT(CheckView(turnedAway ? w.CentreUL : w.CentreUR, w.SphereRadius * s,
+                            [&](int dx, int dy, TPackedColor& c) {
+                                return w.PickCubeView(dx, dy, turnedAway, c, s);
                             }),
                   100);
 }
@@ -123,12 +72,13 @@ TEST_F(ColorPickingTest, EachViewPicksTheColourItShows) {
 TEST_F(ColorPickingTest, OnOrOutsideTheCircleNothingIsPicked) {
     TFoCube& w = *Window;
     w.SphereRadius = 5; // a circle through the pixel (3, 4)
+    const TCutView main = MainCutView(w);
     TPackedColor c = 0xAB123456;
-    EXPECT_FALSE(w.PickCutView(3, 4, 0, 1, c, w.ViewMatrix));
+    EXPECT_FALSE(w.PickCutView(3, 4, main, c));
     EXPECT_FALSE(w.PickCubeView(3, 4, true, c, 1));
-    EXPECT_FALSE(w.PickCutView(30, 40, 0, 1, c, w.ViewMatrix));
+    EXPECT_FALSE(w.PickCutView(30, 40, main, c));
     EXPECT_EQ(c, 0xAB123456u) << "the colour is not touched";
-    EXPECT_TRUE(w.PickCutView(2, 4, 0, 1, c, w.ViewMatrix));
+    EXPECT_TRUE(w.PickCutView(2, 4, main, c));
 }
 
 TEST_F(ColorPickingTest, CentreOfTheMainViewIsGrey) {

@@ -378,6 +378,48 @@ TEST(ShadedFill, ClipsToThePicture) {
     }
 }
 
+// The colour read at a pixel is the one the fill wrote there, where the fan's triangles and the
+// halves of a triangle meet as well, and there is none where the fill wrote nothing; a fill says
+// whether it wrote a pixel at all.
+TEST(ShadedFill, ColourAtAPixelIsTheOneTheFillWrote) {
+    TCubeState s;
+    s.InitBaseMatrix();
+    s.CalcViewGeometry(161, 121);
+    s.CalcTransform();
+    TAVect section; // at the start's angles a hexagon
+    CutPolygon(s.MainCorners, section, 0);
+    ASSERT_EQ(section.size(), 6u);
+    struct Case {
+        const char* what;
+        std::vector<TVect> points;
+        TMatrix M;
+    } const cases[] = {
+        {"a section of the cube", section, s.ViewMatrix},
+        {"steep and thin", {{-3, -50, 0}, {4, -48, 20}, {1, 55, -30}}, s.ViewMatrix},
+        {"half a pixel wide", {{0.2, -30, 0}, {0.7, -30, 0}, {0.4, 30, 0}}, RedAlongX},
+        {"beside the picture", {{100, 100, 0}, {150, 120, 0}, {120, 160, 0}}, RedAlongX},
+    };
+    const TPoint offset{80, 60};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool wrote = false;
+        const auto r = Render(160, 120, [&](const TPixelView& pic) {
+            wrote = FillPolygon(pic, offset, c.points, c.M);
+        });
+        EXPECT_EQ(wrote, !r.Empty());
+        for (int y = 0; y < r.Height; ++y)
+            for (int x = 0; x < r.Width; ++x) {
+                const std::optional<TPackedColor> read =
+                    FilledColorAt(c.points, c.M, TPoint{x - offset.X, y - offset.Y});
+                ASSERT_EQ(read.has_value(), r.WrittenAt(x, y)) << x << ", " << y;
+                if (read) {
+                    const auto bgr = r.At(x, y);
+                    ASSERT_EQ(*read, PackColor(bgr[2], bgr[1], bgr[0])) << x << ", " << y;
+                }
+            }
+    }
+}
+
 // Nothing that reaches the fill may write outside the picture or convert a NaN or an infinity
 // to an integer.
 TEST(ShadedFill, BadInputStaysInsideThePicture) {

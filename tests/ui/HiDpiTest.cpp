@@ -1,6 +1,7 @@
 // Runs at the screen's pixel ratio: 1 normally, 2 where ctest sets QT_SCALE_FACTOR=2.
 #include "WindowFixture.h"
 
+#include "render/CutViews.h"
 #include "render/OverlayShapes.h"
 
 #include <QCheckBox>
@@ -91,11 +92,11 @@ TEST_F(HiDpiTest, PickUnderThePointerIsTheDevicePixelShown) {
                 const int32_t dx = device.x() - views[v].centre.X,
                               dy = device.y() - views[v].centre.Y;
                 TPackedColor exact = 0;
-                const bool hit =
-                    main     ? w.PickCutView(dx, dy, w.Cut[2], 1, exact, w.ViewMatrix)
-                    : v == 1 ? w.PickCutView(dx, dy, w.Cut[1], w.SmallScale, exact, w.SideXZMatrix)
-                    : v == 2 ? w.PickCutView(dx, dy, w.Cut[0], w.SmallScale, exact, w.SideZYMatrix)
-                             : w.PickCubeView(dx, dy, v == 3, exact, w.SmallScale);
+                const std::array<TCutView, 2> sides = SideCutViews(w);
+                const bool hit = main     ? w.PickCutView(dx, dy, MainCutView(w), exact)
+                                 : v == 1 ? w.PickCutView(dx, dy, sides[0], exact)
+                                 : v == 2 ? w.PickCutView(dx, dy, sides[1], exact)
+                                          : w.PickCubeView(dx, dy, v == 3, exact, w.SmallScale);
                 if (!hit)
                     continue;
                 EXPECT_EQ(w.SwatchColor, exact)
