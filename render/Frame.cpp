@@ -1,8 +1,8 @@
 // Composing the five views into the picture, and asking the drawing box to show what changed.
 #include "geometry/Numbers.h"
 #include "platform/PaintBox.h"
+#include "platform/Raster.h"
 #include "render/CutViews.h"
-#include "render/FilledColumns.h"
 #include "render/FrameTimeText.h"
 #include "render/OverlayShapes.h"
 #include "render/PixelView.h"
@@ -50,26 +50,6 @@ QRect CubeBounds(const TCutView& View) {
 TPixelView PixelsIn(uchar* Bits, qsizetype Stride, const QRect& Area) {
     return TPixelView{Bits + Area.top() * Stride + 3 * Area.left(), Stride, Area.width(),
                       Area.height()};
-}
-
-// Whitens the pixels of Area that the fill of the convex Section around Centre may leave as
-// they are: the rest it writes anyway. White is every byte 0xFF.
-void WhitenAroundSection(uchar* Bits, qsizetype Stride, const QRect& Area, TPoint Centre,
-                         std::span<const TVect> Section) {
-    const auto whiten = [&](int Y, int From, int To) {
-        if (From <= To)
-            std::memset(Bits + Y * Stride + 3 * From, 0xFF, 3 * size_t(To - From + 1));
-    };
-    const TSurelyFilled fill(Section);
-    for (int y = Area.top(); y <= Area.bottom(); ++y) {
-        const TColumnRange filled = fill.Row(y - Centre.Y);
-        if (filled.Empty()) {
-            whiten(y, Area.left(), Area.right());
-            continue;
-        }
-        whiten(y, Area.left(), std::min(Area.right(), Centre.X + filled.First - 1));
-        whiten(y, std::max(Area.left(), Centre.X + filled.Last + 1), Area.right());
-    }
 }
 
 TPoint operator-(TPoint P, QPoint Q) {
@@ -224,6 +204,7 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     // On a large picture whose cubes lie apart, the two views are drawn at once, as two rows of
     // the bands. The bits are taken here, since the bands must not make the picture detach.
     uchar* const bits = Bmp.bits();
+    const TRasterPicture picture{bits, BmpStride, Bmp.width(), Bmp.height(), 3};
     const qsizetype pixels = bounds[0].intersects(bounds[1])
                                  ? 0
                                  : qsizetype(bounds[0].width()) * bounds[0].height() +
@@ -231,7 +212,8 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     InRowBands(0, 2, pixels, [&](int First, int End) {
         for (int i = First; i < End; ++i) {
             if (WhitenFirst)
-                WhitenAroundSection(bits, BmpStride, bounds[i], views[i].Centre, sections[i]);
+                RasterFill(picture, bounds[i].left(), bounds[i].top(), bounds[i].right() + 1,
+                           bounds[i].bottom() + 1, clWhite);
             if (!bounds[i].isEmpty())
                 ::FillPolygon(PixelsIn(bits, BmpStride, bounds[i]),
                               views[i].Centre - bounds[i].topLeft(), sections[i], views[i].Back);
