@@ -5,13 +5,8 @@
 
 namespace {
 
-struct TNamedColor {
-    std::string_view Name;
-    uint32_t Rgb; // 0xRRGGBB, as the colour module lists them
-};
-
 // In alphabetical order, for the binary search.
-constexpr TNamedColor NamedColors[] = {
+constexpr TCssColorName NamedColors[] = {
     {"aliceblue", 0xF0F8FF},
     {"antiquewhite", 0xFAEBD7},
     {"aqua", 0x00FFFF},
@@ -164,8 +159,12 @@ constexpr TNamedColor NamedColors[] = {
 
 } // namespace
 
+std::span<const TCssColorName> CssColorNames() {
+    return NamedColors;
+}
+
 std::optional<TPastedColor> CssColorNamed(std::string_view Name) {
-    const auto* found = std::ranges::lower_bound(NamedColors, Name, {}, &TNamedColor::Name);
+    const auto* found = std::ranges::lower_bound(NamedColors, Name, {}, &TCssColorName::Name);
     if (found == std::end(NamedColors) || found->Name != Name)
         return std::nullopt;
     return TPastedColor{
