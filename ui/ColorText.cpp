@@ -3,6 +3,7 @@
 #include "geometry/Numbers.h"
 #include "scene/ColorDifference.h"
 #include "scene/ColorScience.h"
+#include "ui/NearestColorName.h"
 
 #include <QStringList>
 #include <cmath>
@@ -54,6 +55,15 @@ QString ModelLines(TPackedColor Rgb) {
         .arg(HueText(lch.Hue, 1));
 }
 
+// The nearest CSS colour, led by a newline; the colour itself is named plainly.
+QString NameLine(TPackedColor Rgb) {
+    const TNearestName nearest = NearestCssName(Rgb);
+    const QString names = QString::fromStdString(nearest.Names);
+    if (nearest.DeltaE2000 == 0)
+        return QStringLiteral("\nName: %1").arg(names);
+    return QStringLiteral("\nähnlich: %1 (ΔE 2000 %2)").arg(names, German(nearest.DeltaE2000, 2));
+}
+
 TRGB8 Bytes(TPackedColor Rgb) {
     return {ColorByte(Rgb, 0), ColorByte(Rgb, 1), ColorByte(Rgb, 2)};
 }
@@ -97,11 +107,13 @@ QString SwatchToolTip(TPackedColor Rgb, TPackedColor Hsl, std::optional<TPackedC
     const int h = ColorByte(Hsl, 0), s = ColorByte(Hsl, 1), l = ColorByte(Hsl, 2);
     // A hue of 240 is a full turn, red again.
     const int degrees = RoundToInt(h * 360.0 / 240) % 360;
-    return QStringLiteral("%1\nRGB: %2, %3, %4\nHSL (0–240): %5, %6, %7\nHSL: %8°, %9 %, %10 %")
+    return QStringLiteral("%1\nRGB: %2, %3, %4")
                .arg(HexText(Rgb))
                .arg(ColorByte(Rgb, 0))
                .arg(ColorByte(Rgb, 1))
-               .arg(ColorByte(Rgb, 2))
+               .arg(ColorByte(Rgb, 2)) +
+           NameLine(Rgb) +
+           QStringLiteral("\nHSL (0–240): %1, %2, %3\nHSL: %4°, %5 %, %6 %")
                .arg(h)
                .arg(s)
                .arg(l)

@@ -2,6 +2,7 @@
 // none, the swatch's menu and Shift+F10: all delivered to the window as the desktop delivers them.
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QHelpEvent>
@@ -164,6 +165,7 @@ TEST_F(ColorClipboardTest, TheTooltipWritesGermanNumbersAndTheIgnoredAlpha) {
     Paste("rgba(18, 52, 86, 0.5)");
     EXPECT_EQ(SwatchToolTip().toStdString(), "#123456\n"
                                              "RGB: 18, 52, 86\n"
+                                             "ähnlich: midnightblue (ΔE 2000 11,77)\n"
                                              "HSL (0–240): 140, 157, 49\n"
                                              "HSL: 210°, 65 %, 20 %\n"
                                              "HSV: 210°; 79 %; 34 %\n"
@@ -181,6 +183,41 @@ TEST_F(ColorClipboardTest, TheTooltipWritesGermanNumbersAndTheIgnoredAlpha) {
     EXPECT_TRUE(SwatchToolTip().endsWith(QStringLiteral("\nAlpha beim Einfügen ignoriert (50 %)")));
     Show(PackColor(1, 2, 3));
     EXPECT_FALSE(SwatchToolTip().contains(QStringLiteral("Alpha")));
+}
+
+// Typed or pasted, the colour's nearest CSS name is in the tooltip and told to a screen reader;
+// the comparison Ctrl+Alt+C copies stays without it.
+TEST_F(ColorClipboardTest, TheSwatchNamesTheNearestCssColour) {
+    const QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(Window->BxAkt);
+    ASSERT_NE(swatch, nullptr);
+    const auto nameLine = [this] { return SwatchToolTip().section(QLatin1Char('\n'), 2, 2); };
+
+    Paste("cornflowerblue");
+    EXPECT_EQ(nameLine().toStdString(), "Name: cornflowerblue");
+    Key(Qt::Key_R, Qt::ControlModifier);
+    const int typed[] = {106, 152, 232};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* field = Window->MuRGB[i]->Edit;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(typed[i]));
+        Key(Qt::Key_Tab);
+    }
+    ASSERT_EQ(Window->CurRGB, PackColor(106, 152, 232));
+    const QString similar = QStringLiteral("ähnlich: cornflowerblue (ΔE 2000 1,08)");
+    EXPECT_EQ(nameLine().toStdString(), similar.toStdString());
+    EXPECT_TRUE(
+        swatch->text(QAccessible::Description).contains(QStringLiteral("\n") + similar + "\n"))
+        << swatch->text(QAccessible::Description).toStdString();
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "#6A98E8 #6495ED ΔE00 1.08");
+
+    Paste("magenta");
+    EXPECT_EQ(nameLine().toStdString(), "Name: fuchsia / magenta");
+    EXPECT_TRUE(swatch->text(QAccessible::Description)
+                    .contains(QStringLiteral("\nName: fuchsia / magenta\n")));
+    Paste("#7F8081");
+    EXPECT_EQ(nameLine().toStdString(), "ähnlich: gray (ΔE 2000 0,71)");
 }
 
 // Shift+F10 opens the menu of what has the keyboard focus, as the Menu key does on X11: the
