@@ -55,29 +55,42 @@ TColorVisionTable::TColorVisionTable(TColorVision Vision) {
     const double top = LinearSteps - 1;
     for (int v = 0; v < 256; ++v) {
         const double linear = Decode(v / 255.0);
-        for (int out = 0; out < 3; ++out)
-            for (int in = 0; in < 3; ++in)
-                Part[out][in][v] = int32_t(std::lround(m[out][in] * linear * top));
+        for (int in = 0; in < 3; ++in) {
+            uint64_t lanes = 0;
+            for (int out = 0; out < 3; ++out)
+                lanes |= uint64_t(std::lround(m[out][in] * linear * top) + PartBias) << (16 * out);
+            Part[in][v] = lanes;
+        }
     }
-    for (int i = 0; i < LinearSteps; ++i)
-        Encoded[size_t(i)] = uint8_t(std::lround(255 * Encode(i / top)));
+    for (int i = 0; i < SumLimit; ++i)
+        Encoded[size_t(i)] =
+            uint8_t(std::lround(255 * Encode(std::clamp((i - SumBias) / top, 0.0, 1.0))));
 }
 
-uint8_t TColorVisionTable::Channel(int Out, int R, int G, int B) const {
-    const int32_t sum = Part[Out][0][R] + Part[Out][1][G] + Part[Out][2][B];
-    return Encoded[size_t(std::clamp(sum, 0, LinearSteps - 1))];
+// 0x00RRGGBB.
+uint32_t TColorVisionTable::SimulatedPixel(int R, int G, int B) const {
+    const uint64_t sums = Part[0][R] + Part[1][G] + Part[2][B];
+    return uint32_t(Encoded[sums & 0xFFFF]) << 16 | uint32_t(Encoded[(sums >> 16) & 0xFFFF]) << 8 |
+           Encoded[(sums >> 32) & 0xFFFF];
 }
 
 TPackedColor TColorVisionTable::Simulate(TPackedColor Rgb) const {
-    const int r = ColorByte(Rgb, 0), g = ColorByte(Rgb, 1), b = ColorByte(Rgb, 2);
-    return PackColor(Channel(0, r, g, b), Channel(1, r, g, b), Channel(2, r, g, b));
+    const uint32_t p = SimulatedPixel(ColorByte(Rgb, 0), ColorByte(Rgb, 1), ColorByte(Rgb, 2));
+    return PackColor(int(p >> 16) & 0xFF, int(p >> 8) & 0xFF, int(p) & 0xFF);
 }
 
 void TColorVisionTable::ConvertRow(const uint8_t* Source, uint32_t* Target, int32_t Count) const {
+    // The views are filled in runs of one colour (the white around them, the cube's flat faces),
+    // so a pixel like the one before takes its result.
+    uint32_t lastIn = ~0u, lastOut = 0;
     for (int32_t i = 0; i < Count; ++i, Source += 3) {
         const int b = Source[0], g = Source[1], r = Source[2];
-        Target[i] = 0xFF000000u | uint32_t(Channel(0, r, g, b)) << 16 |
-                    uint32_t(Channel(1, r, g, b)) << 8 | Channel(2, r, g, b);
+        const uint32_t in = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+        if (in != lastIn) {
+            lastIn = in;
+            lastOut = 0xFF000000u | SimulatedPixel(r, g, b);
+        }
+        Target[i] = lastOut;
     }
 }
 

@@ -20,7 +20,8 @@ const char* ColorVisionName(TColorVision Vision);
 TColorVision NextColorVision(TColorVision Vision);
 
 // The simulation as tables, exact to within a level per channel: each byte's linear value
-// times each entry of the matrix, in fixed point, and the encoding of the clipped sums.
+// times each entry of the matrix, in fixed point, and the encoding of the clipped sums. Small
+// enough together to stay in the first-level cache while a picture is converted.
 class TColorVisionTable {
   public:
     explicit TColorVisionTable(TColorVision Vision);
@@ -30,11 +31,21 @@ class TColorVisionTable {
     void ConvertRow(const uint8_t* Source, uint32_t* Target, int32_t Count) const;
 
   private:
-    static constexpr int LinearSteps = 1 << 16;
-    // Part[out][in][byte]: the share of channel in (R, G, B) at that byte in channel out.
-    int32_t Part[3][3][256];
-    std::array<uint8_t, LinearSteps> Encoded;
-    uint8_t Channel(int Out, int R, int G, int B) const;
+    // Fine enough that the steepest part of the encoding, near black, moves less than a level
+    // between steps.
+    static constexpr int LinearSteps = 1 << 13;
+    // Every share is raised by PartBias, so that a sum of three, in a 16-bit lane, is never below
+    // zero; no entry of the matrices is below -PartBias / LinearSteps, and no row adds up its
+    // positive entries to more than 1.3.
+    static constexpr int PartBias = LinearSteps / 4;
+    static constexpr int SumBias = 3 * PartBias;
+    static constexpr int SumLimit = SumBias + LinearSteps * 13 / 10;
+    // Part[in][byte]: the shares of channel in (R, G, B) at that byte in the channels R, G, B
+    // out, in the lanes 0, 1, 2 of 16 bits: three additions give all three sums.
+    uint64_t Part[3][256];
+    // The byte for each sum, clipped to 0..1.
+    std::array<uint8_t, SumLimit> Encoded;
+    uint32_t SimulatedPixel(int R, int G, int B) const;
 };
 
 // Built once for each.

@@ -28,6 +28,24 @@ TEST(ColorVision, SimulationsFollowThePublishedMatricesInLinearLight) {
         }
 }
 
+// The tables' steps, near black where the encoding is steepest too, stay within a level: a grid
+// over the whole cube.
+TEST(ColorVision, EveryColourOfAGridIsWithinALevel) {
+    for (const TColorVision v : Simulations) {
+        int wrong = 0;
+        for (int r = 0; r < 256; r += 5)
+            for (int g = 0; g < 256; g += 5)
+                for (int b = 0; b < 256; b += 5) {
+                    const TPackedColor rgb = PackColor(r, g, b);
+                    if (!ColorVisionReference::WithinALevel(
+                            ColorVisionTableOf(v).Simulate(rgb),
+                            ColorVisionReference::Simulated(int(v), rgb)))
+                        ++wrong;
+                }
+        EXPECT_EQ(wrong, 0) << ColorVisionName(v);
+    }
+}
+
 // No colour at all is a grey whatever the colour.
 TEST(ColorVision, AchromatopsiaIsGrey) {
     for (const auto& c : Colours) {
