@@ -5,6 +5,7 @@
 #include "scene/ColorVision.h"
 
 #include <QImage>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -52,7 +53,8 @@ const bool Registered = [] {
         for (const auto& size : Sizes)
             RegisterTimedInTurn("CopyPicture/" + SizeName(size[0], size[1]) + "/" + kernels.Name,
                                 CopyPicture, size[0], size[1], kernels);
-    for (const auto& size : Sizes)
+    // The smallest is one thread's share: its figure per pixel is the pass's own.
+    for (const auto& size : {std::array{512, 500}, std::array{1920, 1080}, std::array{3840, 2160}})
         RegisterTimedInTurn("CopySimulated/" + SizeName(size[0], size[1]), CopySimulated, size[0],
                             size[1]);
     return true;
