@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -80,17 +81,21 @@ TPackedColor TColorVisionTable::Simulate(TPackedColor Rgb) const {
 }
 
 void TColorVisionTable::ConvertRow(const uint8_t* Source, uint32_t* Target, int32_t Count) const {
-    // The views are filled in runs of one colour (the white around them, the cube's flat faces),
-    // so a pixel like the one before takes its result.
-    uint32_t lastIn = ~0u, lastOut = 0;
-    for (int32_t i = 0; i < Count; ++i, Source += 3) {
-        const int b = Source[0], g = Source[1], r = Source[2];
-        const uint32_t in = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
-        if (in != lastIn) {
-            lastIn = in;
-            lastOut = 0xFF000000u | SimulatedPixel(r, g, b);
+    // The views lie in runs of one colour (the white around them, the cube's flat faces): eight
+    // pixels like the one before take its result. Elsewhere colours change at nearly every pixel,
+    // and eight are worked out without a guess which of them repeat.
+    constexpr int32_t Run = 8;
+    for (int32_t i = 0; i < Count;) {
+        if (i > 0 && i + Run <= Count &&
+            std::memcmp(Source + 3 * i, Source + 3 * (i - 1), 3 * Run) == 0) {
+            std::fill_n(Target + i, Run, Target[i - 1]);
+            i += Run;
+            continue;
         }
-        Target[i] = lastOut;
+        for (const int32_t end = std::min(i + Run, Count); i < end; ++i) {
+            const uint8_t* p = Source + 3 * i;
+            Target[i] = 0xFF000000u | SimulatedPixel(p[2], p[1], p[0]);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ColorVisionReference.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -56,22 +57,30 @@ TEST(ColorVision, AchromatopsiaIsGrey) {
     }
 }
 
-// The row for the screen gives the same colours as one at a time, in its own byte order.
+// The row for the screen gives the same colours as one at a time, in its own byte order, also
+// in runs of one colour of any length and up to the row's end.
 TEST(ColorVision, TheRowForTheScreenIsTheSameSimulation) {
+    std::vector<uint8_t> row;
+    std::vector<TPackedColor> colours;
+    const int runs[] = {1, 7, 8, 9, 16, 23, 2};
+    for (size_t i = 0; i < std::size(Colours); ++i)
+        for (int n = 0; n < runs[i % std::size(runs)]; ++n) {
+            colours.push_back(PackColor(Colours[i][0], Colours[i][1], Colours[i][2]));
+            for (int c = 0; c < 3; ++c)
+                row.push_back(uint8_t(Colours[i][2 - c]));
+        }
     for (const TColorVision v : Simulations) {
         const TColorVisionTable& table = ColorVisionTableOf(v);
-        uint8_t row[std::size(Colours) * 3];
-        for (size_t i = 0; i < std::size(Colours); ++i)
-            for (int c = 0; c < 3; ++c)
-                row[3 * i + c] = uint8_t(Colours[i][2 - c]);
-        uint32_t shown[std::size(Colours)] = {};
-        table.ConvertRow(row, shown, int32_t(std::size(Colours)));
-        for (size_t i = 0; i < std::size(Colours); ++i) {
-            const TPackedColor one =
-                table.Simulate(PackColor(Colours[i][0], Colours[i][1], Colours[i][2]));
-            EXPECT_EQ(shown[i], 0xFF000000u | uint32_t(ColorByte(one, 0)) << 16 |
-                                    uint32_t(ColorByte(one, 1)) << 8 | ColorByte(one, 2))
-                << i;
+        for (const size_t count : {colours.size(), colours.size() - 5, size_t(12)}) {
+            std::vector<uint32_t> shown(count + 1, 0x12345678u);
+            table.ConvertRow(row.data(), shown.data(), int32_t(count));
+            for (size_t i = 0; i < count; ++i) {
+                const TPackedColor one = table.Simulate(colours[i]);
+                ASSERT_EQ(shown[i], 0xFF000000u | uint32_t(ColorByte(one, 0)) << 16 |
+                                        uint32_t(ColorByte(one, 1)) << 8 | ColorByte(one, 2))
+                    << ColorVisionName(v) << " pixel " << i << " of " << count;
+            }
+            EXPECT_EQ(shown[count], 0x12345678u) << "written beyond the row";
         }
     }
 }
