@@ -228,3 +228,23 @@ TEST_F(SimulatedViewsTest, UndoAndTheCopyOfTheBoxKeepTheSimulation) {
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(SimulatedIn(copied, pixels, 1), int(pixels.size()));
 }
+
+// The window keeps room for the caption below the main view, the longer while it names a
+// simulation, and gives it back with normal vision, also by undo.
+TEST_F(SimulatedViewsTest, TheWindowKeepsRoomForTheLongerCaption) {
+    const QSize plain = Window->minimumSize();
+    Window->resize(plain);
+    Settle();
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_F3);
+    EXPECT_GT(Window->minimumWidth(), plain.width());
+    EXPECT_GE(Window->width(), Window->minimumWidth());
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Window->minimumSize(), plain);
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_GT(Window->minimumWidth(), plain.width());
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Window->minimumSize(), plain);
+}
