@@ -85,6 +85,30 @@ void WholeFrameBench(benchmark::State& State, int Width, int Height) {
     State.counters["x_DrawAll"] = times.Ratio();
 }
 
+// A whole frame with the views shown as seen with protanopia against one as seen with normal
+// vision; the difference per pixel is what the simulation's pass costs.
+void SimulatedFrame(benchmark::State& State, int Width, int Height) {
+    const auto window = WindowWithBox(Width, Height);
+    if (!BoxAsAsked(State, *window, Width, Height))
+        return;
+    const TTimes times = TimeInTurn(
+        State,
+        [&] {
+            window->ColorVision = TColorVision::Protanopia;
+            WholeFrame(*window);
+        },
+        [&] {
+            window->ColorVision = TColorVision::Normal;
+            WholeFrame(*window);
+        });
+    State.counters["ns_per_px_more"] =
+        (times.Work - times.Baseline) / (double(Width) * Height) * 1e9;
+    if (LargeBox(Width))
+        SetGoal(State, "x_plain_frame", times.Ratio(), 2.0);
+    else
+        State.counters["x_plain_frame"] = times.Ratio();
+}
+
 // Work on the window, which runs the pending events that paint what it changed, against a whole
 // frame of the same size.
 void AgainstWholeFrame(benchmark::State& State, TFoCube& Window, int Width,
@@ -165,11 +189,9 @@ void AnimationTurn(benchmark::State& State, int Width, int Height) {
 const struct {
     std::string Name;
     void (*Run)(benchmark::State&, int, int);
-} Benches[] = {{"DrawAll", DrawAll},
-               {"WholeFrame", WholeFrameBench},
-               {"MouseMove", MouseMove},
-               {"MouseBurst", MouseBurst},
-               {"AnimationTurn", AnimationTurn}};
+} Benches[] = {
+    {"DrawAll", DrawAll},     {"WholeFrame", WholeFrameBench}, {"SimulatedFrame", SimulatedFrame},
+    {"MouseMove", MouseMove}, {"MouseBurst", MouseBurst},      {"AnimationTurn", AnimationTurn}};
 
 const bool Registered = [] {
     for (const auto& size : Sizes)

@@ -2,9 +2,10 @@
 # What moving the mouse costs: the CPU time of the program and of the X server (all their threads,
 # from /proc/<pid>/stat) per second of the wall clock, while the pointer sweeps over the main view
 # at 60, 125, 500 and 1000 moves a second, and at 1000 over the colour swatch, which ignores moves:
-# what the toolkit alone costs. 10 s at each rate, at the first window size and at 1920x1080. It
-# runs the release program on a virtual X server with openbox and moves the pointer through XTest
-# (build/release/bench/quaxel_pointer_sweep). Needs a release build.
+# what the toolkit alone costs; then at 60 and 1000 with the views simulated (F3). 10 s at each
+# rate, at the first window size and at 1920x1080. It runs the release program on a virtual X
+# server with openbox and moves the pointer through XTest (build/release/bench/quaxel_pointer_sweep).
+# Needs a release build.
 #
 #   bench/hover_cpu.sh [seconds]     (10 by default)
 set -euo pipefail
@@ -136,7 +137,7 @@ report() {
 # Sweeps at every rate at the window's size now and prints a line each, then the goals.
 measure_size() {
     local size=$1 rate program_cpu xvfb_cpu kept late
-    local -A used
+    local -A used simulated
     place_areas
     if ((left < 0 || top < 0 || left + width > screen_width || top + height > screen_height)); then
         echo "hover_cpu.sh: the window at $left,$top ${width}x$height is not all on the screen" >&2
@@ -164,6 +165,20 @@ measure_size() {
         'BEGIN { print a / b }')" 1.15
     report "$size, 1000 Hz / (60 Hz + swatch + 0.01)" "$(awk -v a="${used[1000]}" \
         -v b="${used[60]}" -v c="${used[swatch]}" 'BEGIN { print a / (b + c + 0.01) }')" 1.00
+    # F3 shows the views as seen with protanopia: the conversion for the screen takes more per
+    # pixel, the rest is the same.
+    xdotool key F3
+    sleep 1
+    for rate in 60 1000; do
+        read -r program_cpu xvfb_cpu kept late < <(sweep_over "$rate" "$main_area")
+        simulated[$rate]=$program_cpu
+        printf '%-32s %8s %9s %9s\n' "$size, simulated, $rate Hz" "$program_cpu" "$xvfb_cpu" "$kept"
+        sleep 1
+    done
+    for rate in 60 1000; do
+        report "$size, simulated / plain at $rate Hz" "$(awk -v a="${simulated[$rate]}" \
+            -v b="${used[$rate]}" 'BEGIN { print a / b }')" 1.50
+    done
 }
 
 # A screen on which the large window fits wherever the program centres it: it is centred at its

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/ColorSpaces.h"
+#include "scene/ColorVision.h"
 #include "scene/ScreenTypes.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 #include <optional>
 
 // The state a step returns to: the colour and whether it was fixed, the sections, the angles,
-// the zoom, the arrangement, the grid, the reference colour and the marks shown.
+// the zoom, the arrangement, the grid, the way the views are seen, the reference colour and the
+// marks shown.
 struct TUndoState {
     TPackedColor CurRGB = 0, CurHSL = 0;
     bool Fixed = false;
@@ -23,6 +25,7 @@ struct TUndoState {
     double Zoom = 0;
     bool BigSliders = false;
     bool Grid = true;
+    TColorVision ColorVision = TColorVision::Normal;
     std::optional<TPackedColor> Reference;
     std::optional<TPoint> FixedMark, ColorMark;
 

@@ -24,7 +24,17 @@ void TFoCube::PutBox(QImage& Target, const QRegion& Area, QPoint Origin) const {
     // white.
     const bool drawing = CanDraw();
     const QRegion picture = drawing ? Area & Bmp.rect().translated(Origin) : QRegion();
-    CopyPictureToScreen(Bmp, Target, picture.translated(-Origin), Origin);
+    if (ColorVision == TColorVision::Normal) {
+        CopyPictureToScreen(Bmp, Target, picture.translated(-Origin), Origin);
+    } else {
+        // The picture stays true, so that a pick reads the true colour; only the screen shows
+        // the simulation.
+        const TColorVisionTable& table = ColorVisionTableOf(ColorVision);
+        CopyPictureToScreen(Bmp, Target, picture.translated(-Origin), Origin,
+                            [&table](const uint8_t* Source, uint32_t* Row, int32_t Count) {
+                                table.ConvertRow(Source, Row, Count);
+                            });
+    }
     FillWhite(Target, Area - picture);
     if (!drawing)
         return;

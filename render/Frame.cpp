@@ -229,6 +229,14 @@ std::array<QRect, 2> TFoCube::DrawSideCuts(bool WhitenFirst) {
     return bounds;
 }
 
+const char* TFoCube::MainCaptionBelow() const {
+    // Nobody should forget that the colours on the screen are not the true ones.
+    static const char* const captions[ColorVisionCount] = {
+        "S:x-y", "S:x-y  Protanopie", "S:x-y  Deuteranopie", "S:x-y  Tritanopie",
+        "S:x-y  Achromatopsie"};
+    return captions[int(ColorVision)];
+}
+
 std::array<TFoCube::TCaption, 6> TFoCube::CaptionsAside(const TOverlays& Overlays) {
     std::array<TCaption, 6> captions = {{
         {"U:x-y", 0, 0, TA_LEFT | TA_TOP},
@@ -236,7 +244,7 @@ std::array<TFoCube::TCaption, 6> TFoCube::CaptionsAside(const TOverlays& Overlay
         {"O:x-y", BmpWidth, 0, TA_RIGHT | TA_TOP},
         {"S:x-z", 0, BmpHeight, TA_LEFT | TA_BOTTOM},
         {"S:z-y", BmpWidth, BmpHeight, TA_RIGHT | TA_BOTTOM},
-        {"S:x-y", BmpWidth / 2, BmpHeight, TA_CENTER | TA_BOTTOM},
+        {MainCaptionBelow(), BmpWidth / 2, BmpHeight, TA_CENTER | TA_BOTTOM},
     }};
     // A marker inverts what lies under it, which would make a caption unreadable: the caption
     // gives way, below the marker at the top of the box, above it at the bottom.

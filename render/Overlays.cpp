@@ -86,4 +86,10 @@ void TFoCube::BxAktPaint(QPainter& Painter) {
     if (Reference)
         Painter.fillRect(QRect(0, 0, BxAkt->width() / 4, BxAkt->height()),
                          TCanvas::ToQColor(*Reference & 0xFFFFFF));
+    // While a simulation is on, the colour as it is seen stands on the right.
+    if (ColorVision != TColorVision::Normal) {
+        const int left = BxAkt->width() - BxAkt->width() / 4;
+        Painter.fillRect(QRect(left, 0, BxAkt->width() - left, BxAkt->height()),
+                         TCanvas::ToQColor(ColorVisionTableOf(ColorVision).Simulate(SwatchColor)));
+    }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 void CopyPictureToScreen(const QImage& Source, QImage& Target, const QRegion& Area, QPoint Offset,
-                         TRowConverter ConvertRow) {
+                         const TRowCopy& ConvertRow) {
     const QRegion area = Area & Source.rect() & Target.rect().translated(-Offset);
     if (area.isEmpty())
         return;

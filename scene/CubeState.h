@@ -5,6 +5,7 @@
 
 #include "geometry/Matrix.h"
 #include "scene/ColorSpaces.h"
+#include "scene/ColorVision.h"
 #include "scene/ScreenTypes.h"
 
 #include <QImage>
@@ -79,6 +80,8 @@ struct TCubeState {
     TPackedColor SwatchColor = 0;
     bool WasMaximized = false;
     bool BigSliders = false;
+    // How the views are shown: as seen with normal colour vision or simulated for another.
+    TColorVision ColorVision = TColorVision::Normal;
 
     // False while the drawing box is too small for the view formulas (they would divide by
     // zero); nothing is then drawn or picked until a layout gives a large enough box.

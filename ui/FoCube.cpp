@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "render/CubeIcon.h"
 #include "ui/ColorText.h"
+#include "ui/ColorVisionText.h"
 #include "ui/HelpBox.h"
 #include "ui/MultEdit.h"
 #include "ui/SliderEditDescriptions.h"
@@ -78,6 +79,10 @@ const QString TFoCube::MoreKeysText =
                    "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.\n"
                    "Kontextmenü: \tUmsch+F10 oder die Menütaste öffnet das\n"
                    "\t\tMenü dessen, was den Fokus hat.\n"
+                   "Farbsehen: \tF3 oder das Menü des Bildes zeigt die Ansichten\n"
+                   "\t\twie bei Protanopie, Deuteranopie, Tritanopie\n"
+                   "\t\toder Achromatopsie; Farbwerte bleiben echt.\n"
+                   "Bildschirm: \tF4 nimmt eine Farbe vom Bildschirm.\n"
                    "Rückgängig: \tStrg+Z, wiederherstellen mit Strg+Umsch+Z\n"
                    "\t\toder Strg+Y.\n"
                    "Referenz: \tStrg+R nimmt die Farbe als Referenz,\n"
@@ -153,7 +158,8 @@ void TFoCube::CreateControls() {
     BxAkt->OnActivate = [this] { BxAktDblClick(); };
     BxAkt->setAccessibleName(QStringLiteral("Aktuelle Farbe"));
     BxAkt->ToolTipText = [this] {
-        return SwatchToolTip(SwatchColor, CurHSL, Reference, IgnoredAlpha());
+        return SwatchToolTip(SwatchColor, CurHSL, Reference, IgnoredAlpha()) +
+               SimulatedColorLine(ColorVision, SwatchColor);
     };
 
     LaTim = new QLabel(QStringLiteral("LaTim"), Panel);
@@ -186,6 +192,7 @@ void TFoCube::CreateControls() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, [this] { CopyPicture(); });
     CreateStepAndReferenceActions();
+    CreateBoxMenu();
 
     PaRgb = new TPanel(Panel, true);
     PaRgb->setGeometry(12, 336, 77, 41);
@@ -341,6 +348,8 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
         box.exec();
     } else if (key == Qt::Key_F2) {
         PanelClick();
+    } else if (key == Qt::Key_F3) {
+        ShowColorVision(NextColorVision(ColorVision));
     }
 }
 

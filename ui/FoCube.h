@@ -120,6 +120,8 @@ class TFoCube : public QWidget, public TCubeState {
     };
     // The views' captions in the picture, each moved aside from the markers of Overlays.
     std::array<TCaption, 6> CaptionsAside(const TOverlays& Overlays);
+    // The caption below the main view, which names a simulation while one is on.
+    const char* MainCaptionBelow() const;
     void ChGittClick();
     // Asks for a repaint of the box pixels R, whose picture or overlays changed.
     void UpdateBoxPart(const TRect& R);
@@ -280,8 +282,16 @@ class TFoCube : public QWidget, public TCubeState {
     void SwapWithReference();
     // Ctrl+Alt+C: "#CURRENT #REFERENCE ΔE00 n.nn" to the clipboard.
     void CopyComparison();
-    // Shift+F10: the context menu of the control with the focus, as the Menu key opens it.
+    // Shift+F10: the context menu of the control with the focus, as the Menu key opens it; with
+    // no control of the column focused, the drawing box's.
     void ShowContextMenuOfFocus();
+
+    // How the views are shown (ui/ColorVisionMenu.cpp). The picture stays true; the screen, the
+    // caption below the main view and the swatch's right quarter show the simulation.
+    void ShowColorVision(TColorVision Vision);
+    // The drawing box's menu of the five ways to see, opened at the screen point At.
+    void ShowBoxMenu(QPoint At);
+    bool ColumnHasFocus() const;
 
   protected:
     // ui/FoCube.cpp.
@@ -303,6 +313,8 @@ class TFoCube : public QWidget, public TCubeState {
     // ui/Reference.cpp.
     void CreateStepAndReferenceActions();
     void ShowSwatchMenu(QPoint At);
+    // ui/ColorVisionMenu.cpp.
+    void CreateBoxMenu();
     // ui/Layout.cpp.
     void CentreOnceFramed();
     void KeepMinimumSize();

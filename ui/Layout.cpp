@@ -95,7 +95,7 @@ void TFoCube::KeepMinimumSize() {
     };
     // The captions as the frame puts them in the corners and the middles of the picture.
     const std::array<int32_t, 3> top = widths("U:x-y", "S:x-y", "O:x-y");
-    const std::array<int32_t, 3> bottom = widths("S:x-z", "S:x-y", "S:z-y");
+    const std::array<int32_t, 3> bottom = widths("S:x-z", MainCaptionBelow(), "S:z-y");
     TMinimumSizeInput in;
     in.EditWidth = TMultEdit::EditWidth;
     in.EditHeight = TMultEdit::EditHeight;

@@ -73,6 +73,10 @@ void TFoCube::CreateStepAndReferenceActions() {
 // The toolkit's X11 backend makes only the Menu key a context-menu event from the keyboard. The
 // window hands such an event to the control with the focus, at its text cursor or centre.
 void TFoCube::ShowContextMenuOfFocus() {
+    if (!ColumnHasFocus()) {
+        ShowBoxMenu(BxBig->mapToGlobal(BxBig->rect().center()));
+        return;
+    }
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QCoreApplication::sendEvent(windowHandle(), &event);
 }

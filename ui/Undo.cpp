@@ -27,6 +27,7 @@ TUndoState TFoCube::CurrentUndoState() const {
     s.Zoom = Zoom;
     s.BigSliders = BigSliders;
     s.Grid = Grid;
+    s.ColorVision = ColorVision;
     s.Reference = Reference;
     s.FixedMark = FixedMark;
     s.ColorMark = ColorMark;
@@ -39,6 +40,10 @@ void TFoCube::RestoreUndoState(const TUndoState& State) {
         WMExitSizeMove();
     }
     Grid = State.Grid;
+    if (State.ColorVision != ColorVision) {
+        ColorVision = State.ColorVision;
+        KeepMinimumSize();
+    }
     {
         const QSignalBlocker quiet(ChGitt);
         ChGitt->setChecked(Grid);
