@@ -237,15 +237,19 @@ const char* TFoCube::MainCaptionBelow() const {
     return captions[int(ColorVision)];
 }
 
-std::array<TFoCube::TCaption, 6> TFoCube::CaptionsAside(const TOverlays& Overlays) {
-    std::array<TCaption, 6> captions = {{
+std::array<TFoCube::TCaption, 6> TFoCube::ViewCaptions() const {
+    return {{
         {"U:x-y", 0, 0, TA_LEFT | TA_TOP},
         {"S:x-y", BmpWidth / 2, 0, TA_CENTER | TA_TOP},
         {"O:x-y", BmpWidth, 0, TA_RIGHT | TA_TOP},
         {"S:x-z", 0, BmpHeight, TA_LEFT | TA_BOTTOM},
-        {"S:z-y", BmpWidth, BmpHeight, TA_RIGHT | TA_BOTTOM},
         {MainCaptionBelow(), BmpWidth / 2, BmpHeight, TA_CENTER | TA_BOTTOM},
+        {"S:z-y", BmpWidth, BmpHeight, TA_RIGHT | TA_BOTTOM},
     }};
+}
+
+std::array<TFoCube::TCaption, 6> TFoCube::CaptionsAside(const TOverlays& Overlays) {
+    std::array<TCaption, 6> captions = ViewCaptions();
     // A marker inverts what lies under it, which would make a caption unreadable: the caption
     // gives way, below the marker at the top of the box, above it at the bottom.
     for (TCaption& caption : captions) {

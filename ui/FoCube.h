@@ -118,6 +118,9 @@ class TFoCube : public QWidget, public TCubeState {
         int X, Y, Align;
         bool operator==(const TCaption&) const = default;
     };
+    // The views' captions at their places in the picture: the top row from left to right, then
+    // the bottom row.
+    std::array<TCaption, 6> ViewCaptions() const;
     // The views' captions in the picture, each moved aside from the markers of Overlays.
     std::array<TCaption, 6> CaptionsAside(const TOverlays& Overlays);
     // The caption below the main view, which names a simulation while one is on.

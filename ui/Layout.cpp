@@ -94,8 +94,9 @@ void TFoCube::KeepMinimumSize() {
                                       captions.horizontalAdvance(QString::fromLatin1(Right))};
     };
     // The captions as the frame puts them in the corners and the middles of the picture.
-    const std::array<int32_t, 3> top = widths("U:x-y", "S:x-y", "O:x-y");
-    const std::array<int32_t, 3> bottom = widths("S:x-z", MainCaptionBelow(), "S:z-y");
+    const std::array<TCaption, 6> shown = ViewCaptions();
+    const std::array<int32_t, 3> top = widths(shown[0].Text, shown[1].Text, shown[2].Text);
+    const std::array<int32_t, 3> bottom = widths(shown[3].Text, shown[4].Text, shown[5].Text);
     TMinimumSizeInput in;
     in.EditWidth = TMultEdit::EditWidth;
     in.EditHeight = TMultEdit::EditHeight;
