@@ -4,6 +4,7 @@
 #include "platform/Accessibility.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/ScreenColorPicker.h"
 #include "render/CubeIcon.h"
 #include "ui/ColorText.h"
 #include "ui/HelpBox.h"
@@ -76,6 +77,8 @@ const QString TFoCube::MoreKeysText =
                    "Vergrößern: \tStrg und +/-, Strg+Mausrad oder Zoomgeste\n"
                    "\t\twie +/- auf dem Ziffernblock.\n"
                    "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.\n"
+                   "Bildschirm: \tF4 nimmt eine Farbe vom Bildschirm, auch\n"
+                   "\t\taußerhalb des Fensters; Esc bricht ab.\n"
                    "Kontextmenü: \tUmsch+F10 oder die Menütaste öffnet das\n"
                    "\t\tMenü dessen, was den Fokus hat.\n"
                    "Rückgängig: \tStrg+Z, wiederherstellen mit Strg+Umsch+Z\n"
@@ -186,6 +189,7 @@ void TFoCube::CreateControls() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, [this] { CopyPicture(); });
     CreateStepAndReferenceActions();
+    CreateScreenPicker();
 
     PaRgb = new TPanel(Panel, true);
     PaRgb->setGeometry(12, 336, 77, 41);
@@ -341,6 +345,8 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
         box.exec();
     } else if (key == Qt::Key_F2) {
         PanelClick();
+    } else if (key == Qt::Key_F4) {
+        PickScreenColor();
     }
 }
 
@@ -382,7 +388,9 @@ bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
     // Every key from the window system reaches a top-level window once before the focused
     // control gets it, so the keys act whatever has the focus, also in the help box.
     if (Event->type() == QEvent::KeyPress && Watched->isWindowType()) {
-        if (!qobject_cast<QColorDialog*>(QApplication::activeModalWidget()))
+        // While the screen's colour is picked, its grab takes the keys: Escape ends the pick.
+        if (!qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) &&
+            !ScreenPicker->Active())
             AppMessage(static_cast<QKeyEvent*>(Event));
         return false; // the focused control gets the key as well
     }
