@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QThread>
+#include <vector>
 
 namespace {
 
@@ -152,20 +153,31 @@ TEST_P(DesktopScreenColour, EscapeAndARightClickEndThePickAndChangeNothing) {
     }
 }
 
-// The screen's pixel, at device pixels: where the window shows a view, the colour taken is the
-// very pixel there, at every scale.
+// The screen's pixel, at device pixels: where the window shows a pixel unlike each of its four
+// neighbours (the grid's lines over the main view's fill), the colour taken is that very pixel,
+// at every scale. A neighbour taken instead shows as a wrong colour.
 TEST_P(DesktopScreenColour, APixelOfTheOwnViewsIsTheScreensPixel) {
     const TWindowMap map = LogicalMap();
-    const TCubeState& s = map.Scene;
-    const QPoint points[] = {
-        OnScreen(map.InBox({s.BoxCentre.X - int(s.SphereRadius / 3), s.BoxCentre.Y + 17})),
-        OnScreen(map.InBox({s.CentreLL.X + 7, s.CentreLL.Y - 5})),
-        OnScreen(map.InBox({s.CentreUR.X - 9, s.CentreUR.Y + 3}))};
-    for (const QPoint p : points) {
+    const QImage before = SettledShot();
+    const QRect box(OnScreen(map.InBox({map.Scene.BoxCentre.X - 120, map.Scene.BoxCentre.Y - 90})),
+                    OnScreen(map.InBox({map.Scene.BoxCentre.X + 120, map.Scene.BoxCentre.Y + 90})));
+    const auto unlike = [](QRgb A, QRgb B) { return !Near(A, B, 24); };
+    std::vector<QPoint> lonely;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb c = before.pixel(x, y);
+            if (unlike(c, before.pixel(x - 1, y)) && unlike(c, before.pixel(x + 1, y)) &&
+                unlike(c, before.pixel(x, y - 1)) && unlike(c, before.pixel(x, y + 1)))
+                lonely.push_back(QPoint(x, y));
+        }
+    ASSERT_GE(lonely.size(), 6u) << "no pixels unlike their neighbours";
+    for (size_t k = 0; k < 6; ++k) {
+        const QPoint p = lonely[k * (lonely.size() - 1) / 5];
         SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
         StartPick();
         MoveTo(p);
         const QImage screen = SettledShot();
+        ASSERT_EQ(screen.pixel(p), before.pixel(p)) << "the window changed";
         Click(p);
         QString copied;
         EXPECT_TRUE(CopiesSoon(HexText(screen.pixel(p)), copied)) << copied.toStdString();
