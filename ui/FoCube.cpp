@@ -4,6 +4,7 @@
 #include "platform/Accessibility.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/ScreenColorPicker.h"
 #include "render/CubeIcon.h"
 #include "ui/ColorText.h"
 #include "ui/ColorVisionText.h"
@@ -77,12 +78,13 @@ const QString TFoCube::MoreKeysText =
                    "Vergrößern: \tStrg und +/-, Strg+Mausrad oder Zoomgeste\n"
                    "\t\twie +/- auf dem Ziffernblock.\n"
                    "Farbfeld: \tEingabe, Leertaste öffnet den Farbdialog.\n"
+                   "Bildschirm: \tF4 nimmt eine Farbe vom Bildschirm, auch\n"
+                   "\t\taußerhalb des Fensters; Esc bricht ab.\n"
                    "Kontextmenü: \tUmsch+F10 oder die Menütaste öffnet das\n"
                    "\t\tMenü dessen, was den Fokus hat.\n"
                    "Farbsehen: \tF3 oder das Menü des Bildes zeigt die Ansichten\n"
                    "\t\twie bei Protanopie, Deuteranopie, Tritanopie\n"
                    "\t\toder Achromatopsie; Farbwerte bleiben echt.\n"
-                   "Bildschirm: \tF4 nimmt eine Farbe vom Bildschirm.\n"
                    "Rückgängig: \tStrg+Z, wiederherstellen mit Strg+Umsch+Z\n"
                    "\t\toder Strg+Y.\n"
                    "Referenz: \tStrg+R nimmt die Farbe als Referenz,\n"
@@ -193,6 +195,7 @@ void TFoCube::CreateControls() {
             &QShortcut::activated, this, [this] { CopyPicture(); });
     CreateStepAndReferenceActions();
     CreateBoxMenu();
+    CreateScreenPicker();
 
     PaRgb = new TPanel(Panel, true);
     PaRgb->setGeometry(12, 336, 77, 41);
@@ -350,6 +353,8 @@ void TFoCube::AppMessage(QKeyEvent* Key) {
         PanelClick();
     } else if (key == Qt::Key_F3) {
         ShowColorVision(NextColorVision(ColorVision));
+    } else if (key == Qt::Key_F4) {
+        PickScreenColor();
     }
 }
 
@@ -391,7 +396,9 @@ bool TFoCube::eventFilter(QObject* Watched, QEvent* Event) {
     // Every key from the window system reaches a top-level window once before the focused
     // control gets it, so the keys act whatever has the focus, also in the help box.
     if (Event->type() == QEvent::KeyPress && Watched->isWindowType()) {
-        if (!qobject_cast<QColorDialog*>(QApplication::activeModalWidget()))
+        // While the screen's colour is picked, its grab takes the keys: Escape ends the pick.
+        if (!qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) &&
+            !ScreenPicker->Active())
             AppMessage(static_cast<QKeyEvent*>(Event));
         return false; // the focused control gets the key as well
     }

@@ -31,6 +31,7 @@ class QWheelEvent;
 class TMultEdit;
 class TPaintBox;
 class TPanel;
+class TScreenColorPicker;
 struct TCutView;
 
 using TMultEdits = std::array<std::unique_ptr<TMultEdit>, 3>;
@@ -246,6 +247,13 @@ class TFoCube : public QWidget, public TCubeState {
     // The drawing box as shown, at device pixels, to the clipboard (Ctrl+Shift+C).
     void CopyPicture();
 
+    // A colour from anywhere on the screen (ui/ScreenColor.cpp).
+    // Becomes the current colour, fixed, as a pasted one does (F4); where the desktop offers no
+    // picker, the note beside the swatch says so.
+    void PickScreenColor();
+    void TakeScreenColor(QColor Colour);
+    std::unique_ptr<TScreenColorPicker> ScreenPicker;
+
     // Layout (ui/Layout.cpp).
     void WMExitSizeMove();
     void WMSize(int SizeType); // 0 restored, 1 minimised, 2 maximised
@@ -318,6 +326,8 @@ class TFoCube : public QWidget, public TCubeState {
     void ShowSwatchMenu(QPoint At);
     // ui/ColorVisionMenu.cpp.
     void CreateBoxMenu();
+    // ui/ScreenColor.cpp.
+    void CreateScreenPicker();
     // ui/Layout.cpp.
     void CentreOnceFramed();
     void KeepMinimumSize();

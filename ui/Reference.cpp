@@ -2,6 +2,7 @@
 // with it; the keys for it and for undo and redo; the swatch's menu, and Shift+F10, which opens
 // the menu of the control with the focus.
 #include "platform/PaintBox.h"
+#include "platform/ScreenColorPicker.h"
 #include "scene/ColorDifference.h"
 #include "ui/ColorText.h"
 #include "ui/FoCube.h"
@@ -32,7 +33,7 @@ const TKeyCommand KeyCommands[] = {
     {Qt::SHIFT | Qt::Key_F10, &TFoCube::ShowContextMenuOfFocus},
 };
 
-enum class TWhen { Always, WithReference, WithColourInClipboard };
+enum class TWhen { Always, WithReference, WithColourInClipboard, WithScreenPicker };
 
 struct TMenuCommand {
     const char* Text;
@@ -48,6 +49,7 @@ const TMenuCommand SwatchMenu[] = {
     {"Als hsl() kopieren", &TFoCube::CopyColorAsHSL, {}, TWhen::Always},
     {"Farbe einfügen", &TFoCube::PasteColor, Qt::CTRL | Qt::Key_V, TWhen::WithColourInClipboard},
     {"Farbdialog öffnen…", &TFoCube::BxAktDblClick, {}, TWhen::Always},
+    {"Farbe vom Bildschirm", &TFoCube::PickScreenColor, Qt::Key_F4, TWhen::WithScreenPicker},
     {nullptr, nullptr, {}, TWhen::Always},
     {"Als Referenz nehmen", &TFoCube::TakeReference, Qt::CTRL | Qt::Key_R, TWhen::Always},
     {"Referenz vergessen", &TFoCube::ForgetReference, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
@@ -86,6 +88,9 @@ void TFoCube::ShowSwatchMenu(QPoint At) {
     QMenu menu(this);
     std::vector<std::pair<QAction*, void (TFoCube::*)()>> commands;
     const bool colourInClipboard = ColorInClipboard().has_value();
+    const QString noScreenPicker = ScreenPicker->Unavailable();
+    // A greyed-out item says why.
+    menu.setToolTipsVisible(true);
     for (const TMenuCommand& item : SwatchMenu) {
         if (!item.Text) {
             menu.addSeparator();
@@ -96,7 +101,10 @@ void TFoCube::ShowSwatchMenu(QPoint At) {
             action->setShortcut(QKeySequence(item.Keys));
         action->setEnabled(item.Enabled == TWhen::Always ||
                            (item.Enabled == TWhen::WithReference && Reference) ||
-                           (item.Enabled == TWhen::WithColourInClipboard && colourInClipboard));
+                           (item.Enabled == TWhen::WithColourInClipboard && colourInClipboard) ||
+                           (item.Enabled == TWhen::WithScreenPicker && noScreenPicker.isEmpty()));
+        if (item.Enabled == TWhen::WithScreenPicker && !noScreenPicker.isEmpty())
+            action->setToolTip(noScreenPicker);
         commands.emplace_back(action, item.Command);
     }
     QAction* chosen = nullptr;

@@ -46,8 +46,10 @@ class ColorClipboardTest : public WindowTest {
     // What a popup menu that Open brings up holds; from inside its loop the item Choice is
     // clicked, or with none the menu is closed.
     struct TMenuSeen {
-        QStringList Items, Enabled;
+        QStringList Items, Enabled, ToolTips;
+        QList<QKeySequence> Keys;
         QRect Geometry;
+        bool ToolTipsShown = false;
     };
     static TMenuSeen Menu(const std::function<void()>& Open, const QString& Choice = {}) {
         TMenuSeen seen;
@@ -59,6 +61,7 @@ class ColorClipboardTest : public WindowTest {
                 return;
             watch.stop();
             seen.Geometry = menu->geometry();
+            seen.ToolTipsShown = menu->toolTipsVisible();
             QAction* choice = nullptr;
             for (QAction* action : menu->actions()) {
                 if (action->isSeparator())
@@ -67,6 +70,8 @@ class ColorClipboardTest : public WindowTest {
                 seen.Items << text;
                 if (action->isEnabled())
                     seen.Enabled << text;
+                seen.ToolTips << action->toolTip();
+                seen.Keys << action->shortcut();
                 if (text == Choice)
                     choice = action;
             }
@@ -86,11 +91,11 @@ class ColorClipboardTest : public WindowTest {
 };
 
 const QStringList SwatchMenuItems = {
-    QStringLiteral("Als #RRGGBB kopieren"), QStringLiteral("Als rgb() kopieren"),
-    QStringLiteral("Als hsl() kopieren"),   QStringLiteral("Farbe einfügen"),
-    QStringLiteral("Farbdialog öffnen…"),   QStringLiteral("Als Referenz nehmen"),
-    QStringLiteral("Referenz vergessen"),   QStringLiteral("Mit Referenz tauschen"),
-    QStringLiteral("Vergleich kopieren")};
+    QStringLiteral("Als #RRGGBB kopieren"),  QStringLiteral("Als rgb() kopieren"),
+    QStringLiteral("Als hsl() kopieren"),    QStringLiteral("Farbe einfügen"),
+    QStringLiteral("Farbdialog öffnen…"),    QStringLiteral("Farbe vom Bildschirm"),
+    QStringLiteral("Als Referenz nehmen"),   QStringLiteral("Referenz vergessen"),
+    QStringLiteral("Mit Referenz tauschen"), QStringLiteral("Vergleich kopieren")};
 
 } // namespace
 
@@ -254,7 +259,7 @@ TEST_F(ColorClipboardTest, TheSwatchMenuCopiesPastesAndOpensTheDialog) {
     // Pasting is offered only for text that names a colour; the reference's items need one.
     QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
     const QStringList enabled =
-        SwatchMenuItems.mid(0, 3) + QStringList{SwatchMenuItems[4], SwatchMenuItems[5]};
+        SwatchMenuItems.mid(0, 3) + QStringList{SwatchMenuItems[4], SwatchMenuItems[6]};
     EXPECT_EQ(Menu([this] { RightClickSwatch(); }).Enabled, enabled);
     QGuiApplication::clipboard()->setText(QStringLiteral("hsl(30, 100%, 50%)"));
     Window->Fixed = false;
@@ -272,4 +277,30 @@ TEST_F(ColorClipboardTest, TheSwatchMenuCopiesPastesAndOpensTheDialog) {
     Menu([this] { RightClickSwatch(); }, QStringLiteral("Farbdialog öffnen…"));
     EXPECT_TRUE(dialog);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Without a window system that lets a program read the screen (here: none at all), the screen's
+// colour is offered greyed out and says why; F4 says so beside the swatch and changes nothing.
+TEST_F(ColorClipboardTest, WithoutAScreenPickerTheScreenColourSaysWhyNot) {
+    Show(PackColor(18, 52, 86));
+    const QString item = QStringLiteral("Farbe vom Bildschirm");
+    const TMenuSeen seen = Menu([this] { RightClickSwatch(); });
+    const int at = int(seen.Items.indexOf(item));
+    ASSERT_GE(at, 0);
+    EXPECT_FALSE(seen.Enabled.contains(item));
+    EXPECT_EQ(seen.Keys.value(at), QKeySequence(Qt::Key_F4));
+    EXPECT_TRUE(seen.ToolTipsShown);
+    EXPECT_EQ(seen.ToolTips.value(at), QStringLiteral("Kein Farbwähler des Desktops verfügbar"));
+
+    bool fixed = Window->Fixed;
+    Key(Qt::Key_F4);
+    Settle();
+    const QLabel* note = nullptr;
+    for (const QLabel* label : Window->findChildren<QLabel*>())
+        if (label->isVisible() &&
+            label->text() == QStringLiteral("Kein Farbwähler des Desktops verfügbar"))
+            note = label;
+    EXPECT_NE(note, nullptr);
+    EXPECT_EQ(Window->CurRGB, PackColor(18, 52, 86));
+    EXPECT_EQ(Window->Fixed, fixed);
 }

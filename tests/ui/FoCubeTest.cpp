@@ -162,7 +162,7 @@ TEST_F(FoCubeTest, F1ShowsTheHelpText) {
     for (const char* key :
          {"Strg+C", "Strg+V", "RRGGBB, r, g, b oder r g b, rgb(), hsl()", "CSS-Farbnamen",
           "Strg+Umsch+C", "Strg und +/-", "Strg+Mausrad", "Eingabe, Leertaste", "Umsch+F10", "F3",
-          "Protanopie", "Achromatopsie", "F4", "Farbe vom Bildschirm"})
+          "Protanopie", "Achromatopsie", "F4 nimmt eine Farbe vom Bildschirm"})
         EXPECT_TRUE(more.contains(QString::fromUtf8(key))) << key;
     EXPECT_EQ(TFoCube::HelpText.count(QLatin1Char('\n')), 20);
     EXPECT_TRUE(shown.contains(QStringLiteral("unterstützt\".\n")));
