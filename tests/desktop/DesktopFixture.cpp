@@ -262,3 +262,34 @@ bool DesktopTest::WaitForNumber(const TWindowMap& Map, TSliderEditId Id, int Exp
                                 QImage& Last) const {
     return WaitFor([&](const QImage& screen) { return Number(screen, Map, Id) == Expected; }, Last);
 }
+
+QProcessEnvironment ScaledDesktopTest::ProgramEnvironment() const {
+    QProcessEnvironment env = DesktopTest::ProgramEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale()));
+    return env;
+}
+
+bool ScaledDesktopTest::ShowsFirstFrame(const QImage& Screen) const {
+    return ShowsAFill(Screen, OnScreen(LogicalMap().MainCentre() + QPoint(8, 8)));
+}
+
+TWindowMap ScaledDesktopTest::LogicalMap() const {
+    const QRect client = ClientRect();
+    return TWindowMap(QRect(client.topLeft(), (QSizeF(client.size()) / Scale()).toSize()), false);
+}
+
+QPoint ScaledDesktopTest::OnScreen(QPoint Logical) const {
+    const QPoint origin = ClientRect().topLeft();
+    return origin + (QPointF(Logical - origin) * Scale()).toPoint();
+}
+
+bool ShowsAFill(const QImage& Screen, QPoint P) {
+    const QRgb centre = Screen.pixel(P);
+    if (Near(centre, qRgb(255, 255, 255), 8))
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (!Near(Screen.pixel(P + QPoint(dx, dy)), centre, 12))
+                return false;
+    return true;
+}

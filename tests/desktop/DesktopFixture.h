@@ -85,8 +85,24 @@ class DesktopTest : public testing::Test {
     QPoint Pointer;
 };
 
+// The program at the screen's scale, which it takes from QT_SCALE_FACTOR: the window map lays the
+// window out in logical pixels, as the program does, and its points are scaled onto the screen.
+class ScaledDesktopTest : public DesktopTest, public testing::WithParamInterface<double> {
+  protected:
+    double Scale() const { return GetParam(); }
+    QProcessEnvironment ProgramEnvironment() const override;
+    // The first frame shows a plain fill beside the main view's centre.
+    bool ShowsFirstFrame(const QImage& Screen) const override;
+    TWindowMap LogicalMap() const;
+    // Near enough to choose where to point; what is compared is read off the screen.
+    QPoint OnScreen(QPoint Logical) const;
+};
+
 // Colours equal within Tolerance in every channel.
 bool Near(QRgb A, QRgb B, int Tolerance = 1);
+// Whether the pixel shows a fill and nothing over it: not white, and its neighbours change by a
+// few steps at most, where a dot or a marker differs by far more.
+bool ShowsAFill(const QImage& Screen, QPoint P);
 QRgb ToRgb(TPackedColor C);
 // Whether R shows the same pixels in both screenshots.
 bool SameRegion(const QImage& A, const QImage& B, const QRect& R);

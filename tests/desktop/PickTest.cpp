@@ -12,47 +12,10 @@ std::string Hex(QRgb C) {
     return QString::asprintf("#%02x%02x%02x", qRed(C), qGreen(C), qBlue(C)).toStdString();
 }
 
-// Whether the pixel shows a fill and nothing over it: not white, and its neighbours change by a
-// few steps at most, where a dot or a marker differs by far more.
-bool ShowsAFill(const QImage& Screen, QPoint P) {
-    const QRgb centre = Screen.pixel(P);
-    if (Near(centre, qRgb(255, 255, 255), 8))
-        return false;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (!Near(Screen.pixel(P + QPoint(dx, dy)), centre, 12))
-                return false;
-    return true;
-}
-
 } // namespace
 
-// At the screen's scale, which the program takes from QT_SCALE_FACTOR: the window map lays the
-// window out in logical pixels, as the program does, and its points are scaled onto the screen.
-class DesktopPick : public DesktopTest, public testing::WithParamInterface<double> {
+class DesktopPick : public ScaledDesktopTest {
   protected:
-    double Scale() const { return GetParam(); }
-
-    QProcessEnvironment ProgramEnvironment() const override {
-        QProcessEnvironment env = DesktopTest::ProgramEnvironment();
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale()));
-        return env;
-    }
-    bool ShowsFirstFrame(const QImage& Screen) const override {
-        return ShowsAFill(Screen, OnScreen(LogicalMap().MainCentre() + QPoint(8, 8)));
-    }
-
-    TWindowMap LogicalMap() const {
-        const QRect client = ClientRect();
-        return TWindowMap(QRect(client.topLeft(), (QSizeF(client.size()) / Scale()).toSize()),
-                          false);
-    }
-    // Near enough to choose where to point; what is compared is read off the screen.
-    QPoint OnScreen(QPoint Logical) const {
-        const QPoint origin = ClientRect().topLeft();
-        return origin + (QPointF(Logical - origin) * Scale()).toPoint();
-    }
-
     // A screenshot once the swatch shows the pixel under the pointer, or the last one taken
     // within five seconds: the program answers a move within far less. A pixel that shows no fill
     // ends the wait at once; the view under the pointer does not change with the move.

@@ -19,10 +19,8 @@ QString HexText(QRgb C) {
 
 } // namespace
 
-class DesktopScreenColour : public DesktopTest, public testing::WithParamInterface<double> {
+class DesktopScreenColour : public ScaledDesktopTest {
   protected:
-    double Scale() const { return GetParam(); }
-
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
@@ -36,31 +34,6 @@ class DesktopScreenColour : public DesktopTest, public testing::WithParamInterfa
         if (Desktop)
             Desktop->Run(QStringLiteral("xsetroot"), {QStringLiteral("-def")});
         DesktopTest::TearDown();
-    }
-
-    QProcessEnvironment ProgramEnvironment() const override {
-        QProcessEnvironment env = DesktopTest::ProgramEnvironment();
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale()));
-        return env;
-    }
-    bool ShowsFirstFrame(const QImage& Screen) const override {
-        // A fill beside the centre: not white, and its neighbours close to it.
-        const QPoint p = OnScreen(LogicalMap().MainCentre() + QPoint(8, 8));
-        if (Near(Screen.pixel(p), qRgb(255, 255, 255), 8))
-            return false;
-        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-            if (!Near(Screen.pixel(p + d), Screen.pixel(p), 12))
-                return false;
-        return true;
-    }
-    TWindowMap LogicalMap() const {
-        const QRect client = ClientRect();
-        return TWindowMap(QRect(client.topLeft(), (QSizeF(client.size()) / Scale()).toSize()),
-                          false);
-    }
-    QPoint OnScreen(QPoint Logical) const {
-        const QPoint origin = ClientRect().topLeft();
-        return origin + (QPointF(Logical - origin) * Scale()).toPoint();
     }
 
     // A point of the bare desktop, outside the window and its frame: at the larger scales the
