@@ -9,7 +9,11 @@
 namespace {
 
 // Fewer pixels than this are not worth a thread's start.
-constexpr qsizetype PixelsPerBand = 256 * 1024;
+constexpr qsizetype PixelsPerThread = 256 * 1024;
+// Bands much smaller than a thread's share: a thread that wakes late (a sleeping core can take
+// longer to wake than a band takes) holds the call up for one small band at most, while the
+// others take the rest.
+constexpr qsizetype PixelsPerBand = 64 * 1024;
 
 // The bands of one call, shared with the pool's tasks, which may start after the call returned.
 struct TBands {
@@ -38,14 +42,16 @@ void InRowBands(int Top, int Bottom, qsizetype Pixels, const std::function<void(
     if (Top >= Bottom)
         return;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int count = int(std::clamp<qsizetype>(
-        std::min<qsizetype>(Pixels / PixelsPerBand, Bottom - Top), 1, pool.maxThreadCount()));
-    if (count == 1) {
+    const int rows = Bottom - Top;
+    const int threads = int(
+        std::clamp<qsizetype>(Pixels / PixelsPerThread, 1, std::min(pool.maxThreadCount(), rows)));
+    if (threads == 1) {
         Work(Top, Bottom);
         return;
     }
+    const int count = int(std::clamp<qsizetype>(Pixels / PixelsPerBand, threads, rows));
     const auto bands = std::make_shared<TBands>(Top, Bottom, count, Work);
-    for (int helper = 1; helper < count; ++helper)
+    for (int helper = 1; helper < threads; ++helper)
         pool.start([bands] { bands->TakeBands(); });
     // A sleeping thread can take longer to wake than its band takes: this thread takes bands
     // too, and waits only for those already begun.

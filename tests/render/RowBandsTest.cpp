@@ -12,13 +12,16 @@
 
 namespace {
 
-// The bands the rule promises: one per 256 Ki pixels, at least one, at most one per row, and no
-// more than the pool's threads, this thread's own band counted.
+// The bands the rule promises: a thread for every 256 Ki pixels, at most one per row and no more
+// than the pool's, this thread counted; with more than one thread, a band for every 64 Ki pixels,
+// at least one a thread and at most one a row.
 int ExpectedBands(int Top, int Bottom, qsizetype Pixels, int Threads) {
     if (Top >= Bottom)
         return 0;
-    const qsizetype byPixels = std::max<qsizetype>(Pixels / (256 * 1024), 1);
-    return int(std::min<qsizetype>({byPixels, Bottom - Top, Threads}));
+    const qsizetype rows = Bottom - Top;
+    const qsizetype threads =
+        std::clamp<qsizetype>(Pixels / (256 * 1024), 1, std::min<qsizetype>(Threads, rows));
+    return threads == 1 ? 1 : int(std::clamp<qsizetype>(Pixels / (64 * 1024), threads, rows));
 }
 
 } // namespace
@@ -37,7 +40,8 @@ TEST(RowBands, CoverEveryRowOnce) {
         {3, 3, qsizetype(1) << 40}, {7, 5, 1 << 30},
         {10, 1090, 1920 * 1080},    {0, 2160, 3840 * 2160},
         {0, 3, qsizetype(1) << 40}, {0, 100001, qsizetype(1) << 40},
-        {0, 1000, 256 * 1024 - 1},  {0, 1000, 3 * 256 * 1024},
+        {0, 1000, 512 * 1024 - 1},  {0, 1000, 512 * 1024},
+        {0, 5, 3 * 1024 * 1024},
     };
     for (const int threads : {1, 2, 7, 8, 15, 64}) {
         pool.setMaxThreadCount(threads);
