@@ -49,6 +49,13 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     // Aligned blocks take a head of up to three windows first; below this length it costs more
     // than the stores across cache lines that it saves.
     static constexpr int32_t AlignFrom = 8 * W;
+    // Shorter spans are written in strides of whole pixels, which need one window set up instead
+    // of the three of a block, and no rest.
+    static constexpr int32_t StridesBelow = 4 * W;
+    // The pixels of a stride: the W bytes of a window but the last W % 3.
+    static constexpr uint32_t StridePixels = W / 3;
+    // The phase of the window that ends with a span.
+    static constexpr int LastPhase = (3 - W % 3) % 3;
 
   public:
     static void Write(uint8_t* First, int32_t Count, const uint32_t Acc[3],
@@ -63,6 +70,10 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
             return;
         }
         const TShadedSpan span(Acc, Step);
+        if (Count < StridesBelow) {
+            span.WriteStrides(First, uint32_t(Count));
+            return;
+        }
         uint32_t pixel = 0;
         if (Count >= AlignFrom) {
             // The blocks start at the first pixel whose bytes begin on a vector boundary; the
@@ -134,6 +145,33 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
             Window<2>(0, Q);
             Store(First + 2 * W, Q);
         }
+    }
+
+    // The window at every stride, each W bytes long; the next one begins at the last W % 3 bytes
+    // of it, rewriting them with equal bytes. All have phase 0, so that a window is the one before
+    // it moved on by StridePixels pixels. The last window that does not end with the span is
+    // followed by the one that does: the span holds at least W bytes.
+    void WriteStrides(uint8_t* First, uint32_t Count) const {
+        V Q[4], move[4];
+        At<0>(0, Q);
+        if constexpr (Shades) {
+            const V pixels = Ops::Broadcast(StridePixels);
+#pragma GCC unroll 4
+            for (int e = 0; e < 4; ++e) {
+                const V m = Ops::Mul(pixels, S[e % 3]);
+                move[e] = e % 2 ? Ops::template ShiftLeft<8>(m) : m;
+            }
+        }
+        const uint32_t bytes = 3 * Count;
+        for (uint32_t at = 0; at + W <= bytes; at += 3 * StridePixels) {
+            Store(First + at, Q);
+            if constexpr (Shades)
+#pragma GCC unroll 4
+                for (int e = 0; e < 4; ++e)
+                    Q[e] = Ops::Add(Q[e], move[e]);
+        }
+        At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
+        Store(First + bytes - W, Q);
     }
 
     // Whole blocks of W pixels from Pixel on; returns the first pixel after them.

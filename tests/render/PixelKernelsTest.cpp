@@ -73,8 +73,9 @@ void ExpectSameSpan(TSpanWriter write, const SpanCase& c, uint8_t guard) {
 
 } // namespace
 
-// Every short length at every offset within a cache line, long odd lengths, and random spans of
-// up to 64 pixels, with starts and steps of every kind.
+// Every length up to several blocks of the widest vectors (where the ways of writing a span take
+// over from one another) at every offset within a cache line, long odd lengths, and random spans
+// of up to 64 pixels, with starts and steps of every kind.
 TEST_P(PixelKernels, SpansAreTheReferenceBytes) {
     std::mt19937 random(7);
     const auto randomCase = [&](int32_t count, size_t offset) {
@@ -84,7 +85,7 @@ TEST_P(PixelKernels, SpansAreTheReferenceBytes) {
                         {Interesting(random), Interesting(random), Interesting(random)}};
     };
     const auto guard = [&] { return uint8_t(random()); };
-    for (int32_t count = 0; count <= 64; ++count)
+    for (int32_t count = 0; count <= 400; ++count)
         for (size_t offset = 0; offset < 64; ++offset)
             ExpectSameSpan(GetParam().WriteSpan, randomCase(count, offset), guard());
     for (int32_t count = 65; count < 4000; count += 2 + 2 * int32_t(random() % 16))
