@@ -215,9 +215,10 @@ const struct {
 } Framed[] = {
     {"FillRows", FillRows}, {"FillMainSection", FillMainSection}, {"FillFaces", FillFaces}};
 
-// Every level with its goals and, for the vector levels, two yardsticks in the same run: the
+// Every level with its goals and, for the vector levels, three yardsticks in the same run: the
 // level's stores alone ("stores only": the same stores, with the set-up of the rows, and no
-// arithmetic per pixel) and the set-up of the rows alone ("rows only").
+// arithmetic per pixel), its arithmetic alone ("arithmetic only": the same arithmetic per pixel,
+// with the set-up of the rows, and no stores) and the set-up of the rows alone ("rows only").
 const bool Registered = [] {
     for (int size = 0; size < int(std::size(Sizes)); ++size) {
         const std::string name = "/" + SizeName(Sizes[size][0], Sizes[size][1]) + "/";
@@ -227,12 +228,16 @@ const bool Registered = [] {
                                     TFillKernels{kernels, GoalsOf(kernels)});
             if (kernels.Level == TSimdLevel::Portable)
                 continue;
-            TPixelKernels storesOnly = kernels, rowsOnly = kernels;
+            TPixelKernels storesOnly = kernels, arithmeticOnly = kernels, rowsOnly = kernels;
             storesOnly.WriteSpan = kernels.StoreSpan;
+            arithmeticOnly.WriteSpan = kernels.ArithmeticSpan;
             rowsOnly.WriteSpan = NoPixels;
             for (const auto& bench : Framed)
                 RegisterTimedInTurn(bench.Name + name + kernels.Name + " stores only", bench.Run,
                                     size, TFillKernels{storesOnly, nullptr});
+            for (const auto& bench : Framed)
+                RegisterTimedInTurn(bench.Name + name + kernels.Name + " arithmetic only",
+                                    bench.Run, size, TFillKernels{arithmeticOnly, nullptr});
             for (const auto& bench : {Framed[1], Framed[2]})
                 RegisterTimedInTurn(bench.Name + name + kernels.Name + " rows only", bench.Run,
                                     size, TFillKernels{rowsOnly, nullptr});
@@ -243,10 +248,13 @@ const bool Registered = [] {
                             TFillKernels{kernels, GoalsOf(kernels)});
         if (kernels.Level == TSimdLevel::Portable)
             continue;
-        TPixelKernels storesOnly = kernels;
+        TPixelKernels storesOnly = kernels, arithmeticOnly = kernels;
         storesOnly.WriteSpan = kernels.StoreSpan;
+        arithmeticOnly.WriteSpan = kernels.ArithmeticSpan;
         RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name + " stores only", ShortSpans,
                             TFillKernels{storesOnly, nullptr});
+        RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name + " arithmetic only",
+                            ShortSpans, TFillKernels{arithmeticOnly, nullptr});
     }
     return true;
 }();

@@ -41,6 +41,11 @@ void StoreSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const u
     TShadedSpan<Avx2, TSpanWork::StoreOnly>::Write(First, Count, Acc, Step);
 }
 
+void ArithmeticSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3],
+                        const uint32_t Step[3]) {
+    TShadedSpan<Avx2, TSpanWork::ArithmeticOnly>::Write(First, Count, Acc, Step);
+}
+
 void ConvertRowAvx2(const uint8_t* Source, uint32_t* Target, int32_t Count) {
     // Eight pixels are 24 bytes: the upper half loads from byte 8, so nothing past them is read.
     const __m256i spread =

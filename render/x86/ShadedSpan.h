@@ -43,7 +43,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     static constexpr int Lanes = W / 4;
     // 3 * 43 = 129 is 1 modulo every vector width: it turns a byte offset into pixels.
     static constexpr uintptr_t InverseOf3 = 43;
-    static constexpr bool Shades = Work == TSpanWork::Shade;
+    static constexpr bool Shades = Work != TSpanWork::StoreOnly;
     static_assert(W == 16 || W == 32 || W == 64);
     alignas(64) static constexpr TSpanLanes<Lanes> Lane = MakeSpanLanes<Lanes>();
     // Aligned blocks take a head of up to three windows first; below this length it costs more
@@ -63,10 +63,15 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
         if (Count <= 0)
             return;
         if (3 * int64_t(Count) < W) {
-            if constexpr (Shades)
+            if constexpr (Work == TSpanWork::Shade) {
                 WriteSpanPortable(First, Count, Acc, Step);
-            else
+            } else if constexpr (Work == TSpanWork::StoreOnly) {
                 StoreSpanPortable(First, Count, Acc, Step);
+            } else {
+                uint8_t bytes[W];
+                WriteSpanPortable(bytes, Count, Acc, Step);
+                KeepUnstored(bytes);
+            }
             return;
         }
         const TShadedSpan span(Acc, Step);
@@ -125,10 +130,12 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     }
 
     static void Store(uint8_t* At, const V (&Q)[4]) {
-        if constexpr (Shades)
+        if constexpr (Work == TSpanWork::Shade)
             Ops::Store(At, Ops::BytesOfLanes(Q[0], Q[1], Q[2], Q[3]));
-        else
+        else if constexpr (Work == TSpanWork::StoreOnly)
             Ops::Store(At, Q[0]);
+        else
+            KeepUnstored(Ops::BytesOfLanes(Q[0], Q[1], Q[2], Q[3]));
     }
 
     void WriteHead(uint8_t* First, uint32_t Bytes) const {

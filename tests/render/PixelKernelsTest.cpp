@@ -129,6 +129,27 @@ TEST(PixelKernelsYardstick, StoresOnlyWriteTheSpanAndNothingElse) {
             }
 }
 
+// The other yardstick does all the arithmetic of a span and stores none of it: not a byte of the
+// buffer around and under the span changes, at any length or offset.
+TEST_P(PixelKernels, ArithmeticOnlyWritesNothing) {
+    std::mt19937 random(13);
+    std::vector<int32_t> counts;
+    for (int32_t count = -1; count <= 400; ++count)
+        counts.push_back(count);
+    counts.insert(counts.end(), {1000, 3001});
+    constexpr size_t margin = 256;
+    for (const int32_t count : counts)
+        for (size_t offset = 0; offset < 64; offset += 7) {
+            const uint32_t acc[3] = {uint32_t(random()), uint32_t(random()), uint32_t(random())};
+            const uint32_t step[3] = {uint32_t(random()), uint32_t(random()), uint32_t(random())};
+            std::vector<uint8_t> buffer(2 * margin + 3 * size_t(std::max(count, 0)));
+            std::generate(buffer.begin(), buffer.end(), [&] { return uint8_t(random()); });
+            const std::vector<uint8_t> before = buffer;
+            GetParam().ArithmeticSpan(buffer.data() + margin + offset, count, acc, step);
+            ASSERT_EQ(buffer, before) << count << " pixels at offset " << offset;
+        }
+}
+
 // Rows of every short length and long odd ones, at every alignment of source and target; the
 // source ends where its buffer ends, so that reading past a row shows under the address sanitizer.
 TEST_P(PixelKernels, RowsAreTheReferencePixels) {
