@@ -10,8 +10,9 @@ struct Avx2 {
     using V = __m256i;
     static constexpr int Bytes = 32;
 
+    // A masked load, which reads nothing past the three.
     static __m128i FirstThree(const uint32_t* v) {
-        return _mm_setr_epi32(int(v[0]), int(v[1]), int(v[2]), 0);
+        return _mm_maskload_epi32(reinterpret_cast<const int*>(v), _mm_setr_epi32(-1, -1, -1, 0));
     }
     template <int M> static V Spread(__m128i abc, const uint32_t* channels) {
         return _mm256_permutevar8x32_epi32(_mm256_zextsi128_si256(abc), Load(channels));
