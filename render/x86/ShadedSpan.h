@@ -4,13 +4,14 @@
 //
 // The accumulators are linear in the pixel: pixel i of a span shows Acc + i * Step, in 32-bit
 // arithmetic that wraps around exactly as the portable loop's additions do. So every output byte
-// gets a 32-bit lane of its own: four vectors Q[0..3] cover the W bytes of a window, lane d of
-// Q[e] holding the accumulator of the window's byte 4d + e, and the blends of the four put byte 2
-// of every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps
-// the bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three
-// windows make W pixels, after which every lane has moved on by W pixels: one addition per
-// vector. The kernel files include nothing but declarations, this header and the intrinsics, so
-// that no inline function of the library is compiled for a wider instruction set there.
+// gets a 32-bit lane of its own: four vectors Q[0..3] cover the W bytes of a window, lane d of Q[e]
+// holding the accumulator of the window's byte 4d + e, and the blends of the four put byte 2 of
+// every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps the
+// bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three windows
+// make W pixels, after which every lane has moved on by W pixels: one addition per vector. Short
+// spans take only windows that begin at a pixel, W / 3 pixels apart, instead. The kernel files
+// include nothing but declarations, this header and the intrinsics, so that no inline function of
+// the library is compiled for a wider instruction set there.
 #pragma once
 
 #include "render/PortableKernels.h"
@@ -54,7 +55,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     static constexpr int32_t StridesBelow = 4 * W;
     // The pixels of a stride: the W bytes of a window but the last W % 3.
     static constexpr uint32_t StridePixels = W / 3;
-    // The phase of the window that ends with a span.
+    // The window that ends with a span begins this many bytes into a pixel (the R of At).
     static constexpr int LastPhase = (3 - W % 3) % 3;
 
   public:
@@ -155,8 +156,8 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     }
 
     // The window at every stride, each W bytes long; the next one begins at the last W % 3 bytes
-    // of it, rewriting them with equal bytes. All have phase 0, so that a window is the one before
-    // it moved on by StridePixels pixels. The last window that does not end with the span is
+    // of it, rewriting them with equal bytes. All begin at a pixel, so that a window is the one
+    // before it moved on by StridePixels pixels. The last window that does not end with the span is
     // followed by the one that does: the span holds at least W bytes.
     void WriteStrides(uint8_t* First, uint32_t Count) const {
         V Q[4], move[4];
@@ -228,8 +229,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
             Store(at + W, Q);
         }
         if (bytes % W != 0) {
-            constexpr int R = (3 - W % 3) % 3;
-            At<R>(Count - uint32_t(W + R) / 3, Q);
+            At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
             Store(First + 3 * size_t(Count) - W, Q);
         }
     }

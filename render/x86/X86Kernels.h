@@ -12,7 +12,8 @@
 enum class TSpanWork { Shade, StoreOnly, ArithmeticOnly };
 
 // Keeps the bytes in a vector, or in a buffer of the caller's, as if they were stored where the
-// span is, so that none of the arithmetic that makes them is left out.
+// span is, so that none of the arithmetic that makes them is left out. Always inlined: no copy
+// compiled for one instruction set stands in for another.
 template <class V> inline __attribute__((always_inline)) void KeepUnstored(V Bytes) {
     asm volatile("" : : "v"(Bytes));
 }
