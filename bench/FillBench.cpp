@@ -16,18 +16,21 @@ namespace {
 const int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
 
 // The most the figures of a kernel level may be; levels without a line have figures only. AVX2 is
-// what most desktop CPUs run, AVX-512 what the fastest do. At 3840 x 2160, AVX2's stores alone
-// (the yardstick "stores only") took 1.55 to 1.8 times memset on an AMD EPYC: its goal for whole
-// rows there is that with a margin.
+// what most desktop CPUs run, AVX-512 what the fastest do. AVX2's figures are bound by its
+// arithmetic: on an AMD EPYC its yardstick "arithmetic only" took 2.2 times memset for whole rows
+// at 1920 x 1080, 3.3 to 3.5 for the main section, 4.6 to 4.8 for the faces and 3.3 to 3.5 for
+// short spans, and whole rows at 3840 x 2160 also wait for memory (the stores alone 1.5 to 1.9,
+// the arithmetic 2.1). Those goals are the yardsticks with a margin.
 struct TFillGoals {
     TSimdLevel Level;
-    double Rows[std::size(Sizes)]; // FillRows, by size
-    double MainSection, Faces;     // FillMainSection and FillFaces, at either size
-    double SpanNs, SpanMemset;     // ShortSpans
+    double Rows[std::size(Sizes)];        // FillRows, by size
+    double MainSection[std::size(Sizes)]; // FillMainSection, by size
+    double Faces[std::size(Sizes)];       // FillFaces, by size
+    double SpanNs, SpanMemset;            // ShortSpans
 };
 const TFillGoals FillGoals[] = {
-    {TSimdLevel::Avx2, {1.5, 2.0}, 2.0, 3.0, 10, 3},
-    {TSimdLevel::Avx512, {1.1, 1.1}, 2.0, 3.0, 10, 3},
+    {TSimdLevel::Avx2, {2.5, 2.6}, {4.0, 2.0}, {5.3, 3.0}, 10, 4},
+    {TSimdLevel::Avx512, {1.1, 1.1}, {2.0, 2.0}, {3.0, 3.0}, 10, 3},
 };
 
 const TFillGoals* GoalsOf(const TPixelKernels& Kernels) {
@@ -153,11 +156,12 @@ void FillPolygons(benchmark::State& State, int Size, const TPixelKernels& With,
 
 void FillMainSection(benchmark::State& State, int Size, TFillKernels With) {
     FillPolygons(State, Size, With.Kernels, &Scene::FillMainSection,
-                 With.Goals ? With.Goals->MainSection : 0);
+                 With.Goals ? With.Goals->MainSection[Size] : 0);
 }
 
 void FillFaces(benchmark::State& State, int Size, TFillKernels With) {
-    FillPolygons(State, Size, With.Kernels, &Scene::FillFaces, With.Goals ? With.Goals->Faces : 0);
+    FillPolygons(State, Size, With.Kernels, &Scene::FillFaces,
+                 With.Goals ? With.Goals->Faces[Size] : 0);
 }
 
 // A span writer that writes nothing: the fill's arithmetic per row alone, the floor under the
@@ -215,9 +219,10 @@ const struct {
 } Framed[] = {
     {"FillRows", FillRows}, {"FillMainSection", FillMainSection}, {"FillFaces", FillFaces}};
 
-// Every level with its goals and, for the vector levels, two yardsticks in the same run: the
+// Every level with its goals and, for the vector levels, three yardsticks in the same run: the
 // level's stores alone ("stores only": the same stores, with the set-up of the rows, and no
-// arithmetic per pixel) and the set-up of the rows alone ("rows only").
+// arithmetic per pixel), its arithmetic alone ("arithmetic only": the same arithmetic per pixel,
+// with the set-up of the rows, and no stores) and the set-up of the rows alone ("rows only").
 const bool Registered = [] {
     for (int size = 0; size < int(std::size(Sizes)); ++size) {
         const std::string name = "/" + SizeName(Sizes[size][0], Sizes[size][1]) + "/";
@@ -227,12 +232,16 @@ const bool Registered = [] {
                                     TFillKernels{kernels, GoalsOf(kernels)});
             if (kernels.Level == TSimdLevel::Portable)
                 continue;
-            TPixelKernels storesOnly = kernels, rowsOnly = kernels;
+            TPixelKernels storesOnly = kernels, arithmeticOnly = kernels, rowsOnly = kernels;
             storesOnly.WriteSpan = kernels.StoreSpan;
+            arithmeticOnly.WriteSpan = kernels.ArithmeticSpan;
             rowsOnly.WriteSpan = NoPixels;
             for (const auto& bench : Framed)
                 RegisterTimedInTurn(bench.Name + name + kernels.Name + " stores only", bench.Run,
                                     size, TFillKernels{storesOnly, nullptr});
+            for (const auto& bench : Framed)
+                RegisterTimedInTurn(bench.Name + name + kernels.Name + " arithmetic only",
+                                    bench.Run, size, TFillKernels{arithmeticOnly, nullptr});
             for (const auto& bench : {Framed[1], Framed[2]})
                 RegisterTimedInTurn(bench.Name + name + kernels.Name + " rows only", bench.Run,
                                     size, TFillKernels{rowsOnly, nullptr});
@@ -243,10 +252,13 @@ const bool Registered = [] {
                             TFillKernels{kernels, GoalsOf(kernels)});
         if (kernels.Level == TSimdLevel::Portable)
             continue;
-        TPixelKernels storesOnly = kernels;
+        TPixelKernels storesOnly = kernels, arithmeticOnly = kernels;
         storesOnly.WriteSpan = kernels.StoreSpan;
+        arithmeticOnly.WriteSpan = kernels.ArithmeticSpan;
         RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name + " stores only", ShortSpans,
                             TFillKernels{storesOnly, nullptr});
+        RegisterTimedInTurn(std::string("ShortSpans/") + kernels.Name + " arithmetic only",
+                            ShortSpans, TFillKernels{arithmeticOnly, nullptr});
     }
     return true;
 }();

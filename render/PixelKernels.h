@@ -26,6 +26,9 @@ struct TPixelKernels {
     TSpanWriter WriteSpan;
     // The same stores as WriteSpan, of bytes that take no arithmetic: for the benchmarks' floor.
     TSpanWriter StoreSpan;
+    // The arithmetic of WriteSpan with none of its stores: the benchmarks' other floor. The
+    // portable level, which has no such floors, has none.
+    TSpanWriter ArithmeticSpan;
     TRowConverter ConvertRow;
     TRowSetUp SetUpRows;
 };

@@ -10,8 +10,9 @@ struct Avx2 {
     using V = __m256i;
     static constexpr int Bytes = 32;
 
+    // A masked load, which reads nothing past the three.
     static __m128i FirstThree(const uint32_t* v) {
-        return _mm_setr_epi32(int(v[0]), int(v[1]), int(v[2]), 0);
+        return _mm_maskload_epi32(reinterpret_cast<const int*>(v), _mm_setr_epi32(-1, -1, -1, 0));
     }
     template <int M> static V Spread(__m128i abc, const uint32_t* channels) {
         return _mm256_permutevar8x32_epi32(_mm256_zextsi128_si256(abc), Load(channels));
@@ -39,6 +40,11 @@ void WriteSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const u
 
 void StoreSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
     TShadedSpan<Avx2, TSpanWork::StoreOnly>::Write(First, Count, Acc, Step);
+}
+
+void ArithmeticSpanAvx2(uint8_t* First, int32_t Count, const uint32_t Acc[3],
+                        const uint32_t Step[3]) {
+    TShadedSpan<Avx2, TSpanWork::ArithmeticOnly>::Write(First, Count, Acc, Step);
 }
 
 void ConvertRowAvx2(const uint8_t* Source, uint32_t* Target, int32_t Count) {

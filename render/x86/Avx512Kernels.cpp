@@ -60,8 +60,11 @@ QUAXEL_INLINE __m512i Joined(__m512i First, __m512i Second, int From) {
 }
 
 // Stores the first Bytes bytes of V; a whole vector without a mask, which is faster on some CPUs.
-QUAXEL_INLINE void StoreFirst(uint8_t* At, uint32_t Bytes, __m512i V) {
-    if (Bytes >= 64)
+// With ArithmeticOnly, V is only kept.
+template <TSpanWork Work> QUAXEL_INLINE void StoreFirst(uint8_t* At, uint32_t Bytes, __m512i V) {
+    if constexpr (Work == TSpanWork::ArithmeticOnly)
+        KeepUnstored(V);
+    else if (Bytes >= 64)
         _mm512_storeu_si512(At, V);
     else
         _mm512_mask_storeu_epi8(At, FirstBytes(Bytes), V);
@@ -74,18 +77,18 @@ constexpr int32_t AlignFrom = 128;
 // stores of the planes' first vector.
 template <TSpanWork Work>
 QUAXEL_INLINE void WritePart(TChannelPlanes& P, uint8_t* At, uint32_t Bytes) {
-    constexpr bool shades = Work == TSpanWork::Shade;
+    constexpr bool shades = Work != TSpanWork::StoreOnly;
     const __m512i t0 = shades ? Take(P) : P.Red;
     const __m512i t1 = shades && Bytes > 48 ? Take(P) : t0;
-    StoreFirst(At, Bytes, shades ? Joined(t0, t1, 0) : t0);
+    StoreFirst<Work>(At, Bytes, shades ? Joined(t0, t1, 0) : t0);
     if (Bytes <= 64)
         return;
     const __m512i t2 = shades && Bytes > 96 ? Take(P) : t1;
-    StoreFirst(At + 64, Bytes - 64, shades ? Joined(t1, t2, 5) : t0);
+    StoreFirst<Work>(At + 64, Bytes - 64, shades ? Joined(t1, t2, 5) : t0);
     if (Bytes <= 128)
         return;
     const __m512i t3 = shades && Bytes > 144 ? Take(P) : t2;
-    StoreFirst(At + 128, Bytes - 128, shades ? Joined(t2, t3, 10) : t0);
+    StoreFirst<Work>(At + 128, Bytes - 128, shades ? Joined(t2, t3, 10) : t0);
 }
 
 template <TSpanWork Work>
@@ -119,6 +122,11 @@ void WriteSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const
 
 void StoreSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3], const uint32_t Step[3]) {
     WriteSpan<TSpanWork::StoreOnly>(First, Count, Acc, Step);
+}
+
+void ArithmeticSpanAvx512(uint8_t* First, int32_t Count, const uint32_t Acc[3],
+                          const uint32_t Step[3]) {
+    WriteSpan<TSpanWork::ArithmeticOnly>(First, Count, Acc, Step);
 }
 
 void ConvertRowAvx512(const uint8_t* Source, uint32_t* Target, int32_t Count) {

@@ -4,13 +4,14 @@
 //
 // The accumulators are linear in the pixel: pixel i of a span shows Acc + i * Step, in 32-bit
 // arithmetic that wraps around exactly as the portable loop's additions do. So every output byte
-// gets a 32-bit lane of its own: four vectors Q[0..3] cover the W bytes of a window, lane d of
-// Q[e] holding the accumulator of the window's byte 4d + e, and the blends of the four put byte 2
-// of every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps
-// the bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three
-// windows make W pixels, after which every lane has moved on by W pixels: one addition per
-// vector. The kernel files include nothing but declarations, this header and the intrinsics, so
-// that no inline function of the library is compiled for a wider instruction set there.
+// gets a 32-bit lane of its own: four vectors Q[0..3] cover the W bytes of a window, lane d of Q[e]
+// holding the accumulator of the window's byte 4d + e, and the blends of the four put byte 2 of
+// every lane into memory order. Q[1] and Q[3] hold their accumulators times 256 (which keeps the
+// bits up to their byte 2, now byte 3), so that only one of the four needs a shift. Three windows
+// make W pixels, after which every lane has moved on by W pixels: one addition per vector. Short
+// spans take only windows that begin at a pixel, W / 3 pixels apart, instead. The kernel files
+// include nothing but declarations, this header and the intrinsics, so that no inline function of
+// the library is compiled for a wider instruction set there.
 #pragma once
 
 #include "render/PortableKernels.h"
@@ -43,12 +44,19 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     static constexpr int Lanes = W / 4;
     // 3 * 43 = 129 is 1 modulo every vector width: it turns a byte offset into pixels.
     static constexpr uintptr_t InverseOf3 = 43;
-    static constexpr bool Shades = Work == TSpanWork::Shade;
+    static constexpr bool Shades = Work != TSpanWork::StoreOnly;
     static_assert(W == 16 || W == 32 || W == 64);
     alignas(64) static constexpr TSpanLanes<Lanes> Lane = MakeSpanLanes<Lanes>();
     // Aligned blocks take a head of up to three windows first; below this length it costs more
     // than the stores across cache lines that it saves.
     static constexpr int32_t AlignFrom = 8 * W;
+    // Shorter spans are written in strides of whole pixels, which need one window set up instead
+    // of the three of a block, and no rest.
+    static constexpr int32_t StridesBelow = 4 * W;
+    // The pixels of a stride: the W bytes of a window but the last W % 3.
+    static constexpr uint32_t StridePixels = W / 3;
+    // The window that ends with a span begins this many bytes into a pixel (the R of At).
+    static constexpr int LastPhase = (3 - W % 3) % 3;
 
   public:
     static void Write(uint8_t* First, int32_t Count, const uint32_t Acc[3],
@@ -56,13 +64,22 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
         if (Count <= 0)
             return;
         if (3 * int64_t(Count) < W) {
-            if constexpr (Shades)
+            if constexpr (Work == TSpanWork::Shade) {
                 WriteSpanPortable(First, Count, Acc, Step);
-            else
+            } else if constexpr (Work == TSpanWork::StoreOnly) {
                 StoreSpanPortable(First, Count, Acc, Step);
+            } else {
+                uint8_t bytes[W];
+                WriteSpanPortable(bytes, Count, Acc, Step);
+                KeepUnstored(bytes);
+            }
             return;
         }
         const TShadedSpan span(Acc, Step);
+        if (Count < StridesBelow) {
+            span.WriteStrides(First, uint32_t(Count));
+            return;
+        }
         uint32_t pixel = 0;
         if (Count >= AlignFrom) {
             // The blocks start at the first pixel whose bytes begin on a vector boundary; the
@@ -114,10 +131,12 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
     }
 
     static void Store(uint8_t* At, const V (&Q)[4]) {
-        if constexpr (Shades)
+        if constexpr (Work == TSpanWork::Shade)
             Ops::Store(At, Ops::BytesOfLanes(Q[0], Q[1], Q[2], Q[3]));
-        else
+        else if constexpr (Work == TSpanWork::StoreOnly)
             Ops::Store(At, Q[0]);
+        else
+            KeepUnstored(Ops::BytesOfLanes(Q[0], Q[1], Q[2], Q[3]));
     }
 
     void WriteHead(uint8_t* First, uint32_t Bytes) const {
@@ -134,6 +153,33 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
             Window<2>(0, Q);
             Store(First + 2 * W, Q);
         }
+    }
+
+    // The window at every stride, each W bytes long; the next one begins at the last W % 3 bytes
+    // of it, rewriting them with equal bytes. All begin at a pixel, so that a window is the one
+    // before it moved on by StridePixels pixels. The last window that does not end with the span is
+    // followed by the one that does: the span holds at least W bytes.
+    void WriteStrides(uint8_t* First, uint32_t Count) const {
+        V Q[4], move[4];
+        At<0>(0, Q);
+        if constexpr (Shades) {
+            const V pixels = Ops::Broadcast(StridePixels);
+#pragma GCC unroll 4
+            for (int e = 0; e < 4; ++e) {
+                const V m = Ops::Mul(pixels, S[e % 3]);
+                move[e] = e % 2 ? Ops::template ShiftLeft<8>(m) : m;
+            }
+        }
+        const uint32_t bytes = 3 * Count;
+        for (uint32_t at = 0; at + W <= bytes; at += 3 * StridePixels) {
+            Store(First + at, Q);
+            if constexpr (Shades)
+#pragma GCC unroll 4
+                for (int e = 0; e < 4; ++e)
+                    Q[e] = Ops::Add(Q[e], move[e]);
+        }
+        At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
+        Store(First + bytes - W, Q);
     }
 
     // Whole blocks of W pixels from Pixel on; returns the first pixel after them.
@@ -183,8 +229,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
             Store(at + W, Q);
         }
         if (bytes % W != 0) {
-            constexpr int R = (3 - W % 3) % 3;
-            At<R>(Count - uint32_t(W + R) / 3, Q);
+            At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
             Store(First + 3 * size_t(Count) - W, Q);
         }
     }

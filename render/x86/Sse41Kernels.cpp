@@ -44,6 +44,11 @@ void StoreSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3], const 
     TShadedSpan<Sse41, TSpanWork::StoreOnly>::Write(First, Count, Acc, Step);
 }
 
+void ArithmeticSpanSse41(uint8_t* First, int32_t Count, const uint32_t Acc[3],
+                         const uint32_t Step[3]) {
+    TShadedSpan<Sse41, TSpanWork::ArithmeticOnly>::Write(First, Count, Acc, Step);
+}
+
 void ConvertRowSse41(const uint8_t* Source, uint32_t* Target, int32_t Count) {
     // Sixteen pixels are 48 bytes, three whole loads: nothing is read past the row.
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);

@@ -73,8 +73,9 @@ void ExpectSameSpan(TSpanWriter write, const SpanCase& c, uint8_t guard) {
 
 } // namespace
 
-// Every short length at every offset within a cache line, long odd lengths, and random spans of
-// up to 64 pixels, with starts and steps of every kind.
+// Every length up to several blocks of the widest vectors (where the ways of writing a span take
+// over from one another) at every offset within a cache line, long odd lengths, and random spans
+// of up to 64 pixels, with starts and steps of every kind.
 TEST_P(PixelKernels, SpansAreTheReferenceBytes) {
     std::mt19937 random(7);
     const auto randomCase = [&](int32_t count, size_t offset) {
@@ -84,7 +85,7 @@ TEST_P(PixelKernels, SpansAreTheReferenceBytes) {
                         {Interesting(random), Interesting(random), Interesting(random)}};
     };
     const auto guard = [&] { return uint8_t(random()); };
-    for (int32_t count = 0; count <= 64; ++count)
+    for (int32_t count = 0; count <= 400; ++count)
         for (size_t offset = 0; offset < 64; ++offset)
             ExpectSameSpan(GetParam().WriteSpan, randomCase(count, offset), guard());
     for (int32_t count = 65; count < 4000; count += 2 + 2 * int32_t(random() % 16))
@@ -126,6 +127,27 @@ TEST(PixelKernelsYardstick, StoresOnlyWriteTheSpanAndNothingElse) {
                     }
                 }
             }
+}
+
+// The other yardstick does all the arithmetic of a span and stores none of it: not a byte of the
+// buffer around and under the span changes, at any length or offset.
+TEST_P(PixelKernels, ArithmeticOnlyWritesNothing) {
+    std::mt19937 random(13);
+    std::vector<int32_t> counts;
+    for (int32_t count = -1; count <= 400; ++count)
+        counts.push_back(count);
+    counts.insert(counts.end(), {1000, 3001});
+    constexpr size_t margin = 256;
+    for (const int32_t count : counts)
+        for (size_t offset = 0; offset < 64; offset += 7) {
+            const uint32_t acc[3] = {uint32_t(random()), uint32_t(random()), uint32_t(random())};
+            const uint32_t step[3] = {uint32_t(random()), uint32_t(random()), uint32_t(random())};
+            std::vector<uint8_t> buffer(2 * margin + 3 * size_t(std::max(count, 0)));
+            std::generate(buffer.begin(), buffer.end(), [&] { return uint8_t(random()); });
+            const std::vector<uint8_t> before = buffer;
+            GetParam().ArithmeticSpan(buffer.data() + margin + offset, count, acc, step);
+            ASSERT_EQ(buffer, before) << count << " pixels at offset " << offset;
+        }
 }
 
 // Rows of every short length and long odd ones, at every alignment of source and target; the
