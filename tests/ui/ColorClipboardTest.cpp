@@ -1,5 +1,6 @@
 // Colours in and out through the clipboard in the forms people use, the note on text that names
 // none, the swatch's menu and Shift+F10: all delivered to the window as the desktop delivers them.
+#include "PopupMenu.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -53,17 +54,11 @@ class ColorClipboardTest : public WindowTest {
     };
     static TMenuSeen Menu(const std::function<void()>& Open, const QString& Choice = {}) {
         TMenuSeen seen;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            watch.stop();
-            seen.Geometry = menu->geometry();
-            seen.ToolTipsShown = menu->toolTipsVisible();
+        WithPopupMenu(Open, [&](QMenu& menu) {
+            seen.Geometry = menu.geometry();
+            seen.ToolTipsShown = menu.toolTipsVisible();
             QAction* choice = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 if (action->isSeparator())
                     continue;
                 const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
@@ -75,17 +70,8 @@ class ColorClipboardTest : public WindowTest {
                 if (text == Choice)
                     choice = action;
             }
-            if (choice)
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                                  menu->actionGeometry(choice).center());
-            else
-                menu->close();
+            return choice;
         });
-        watch.start();
-        Open();
-        // A menu that runs a loop of its own has closed; one that only pops up is awaited.
-        if (!QTest::qWaitFor([&] { return !watch.isActive(); }, 1000))
-            watch.stop();
         return seen;
     }
 };

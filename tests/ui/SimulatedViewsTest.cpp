@@ -2,6 +2,7 @@
 // choose the simulation, the screen shows it, the caption names it, and picking, the fields and
 // the swatch keep the true colour; all through the window as the desktop delivers input.
 #include "ColorVisionReference.h"
+#include "PopupMenu.h"
 #include "WindowFixture.h"
 #include "scene/ColorVision.h"
 
@@ -83,31 +84,17 @@ class SimulatedViewsTest : public WindowTest {
     };
     static TMenuSeen Menu(const std::function<void()>& Open, const QString& Choice = {}) {
         TMenuSeen seen;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            watch.stop();
+        WithPopupMenu(Open, [&](QMenu& menu) {
             QAction* choice = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 seen.Items << action->text();
                 if (action->isChecked())
                     seen.Checked = action->text();
                 if (action->text() == Choice)
                     choice = action;
             }
-            if (choice)
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                                  menu->actionGeometry(choice).center());
-            else
-                menu->close();
+            return choice;
         });
-        watch.start();
-        Open();
-        if (!QTest::qWaitFor([&] { return !watch.isActive(); }, 1000))
-            watch.stop();
         Settle();
         return seen;
     }
