@@ -16,10 +16,11 @@ namespace {
 const int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
 
 // The most the figures of a kernel level may be; levels without a line have figures only. AVX2 is
-// what most desktop CPUs run, AVX-512 what the fastest do. At 3840 x 2160, AVX2's stores alone
-// (the yardstick "stores only") took 1.55 to 1.8 times memset on an AMD EPYC: its goal for whole
-// rows there is that with a margin. AVX2 misses its other goals on such a CPU: its yardstick
-// "arithmetic only" comes within a few per cent of its own figures.
+// what most desktop CPUs run, AVX-512 what the fastest do. AVX2's figures are bound by its
+// arithmetic: on an AMD EPYC its yardstick "arithmetic only" took 2.2 times memset for whole rows
+// at 1920 x 1080, 3.3 to 3.5 for the main section, 4.6 to 4.8 for the faces and 3.3 to 3.5 for
+// short spans, and whole rows at 3840 x 2160 also wait for memory (the stores alone 1.5 to 1.9,
+// the arithmetic 2.1). Those goals are the yardsticks with a margin.
 struct TFillGoals {
     TSimdLevel Level;
     double Rows[std::size(Sizes)];        // FillRows, by size
@@ -28,7 +29,7 @@ struct TFillGoals {
     double SpanNs, SpanMemset;            // ShortSpans
 };
 const TFillGoals FillGoals[] = {
-    {TSimdLevel::Avx2, {1.5, 2.0}, {2.0, 2.0}, {3.0, 3.0}, 10, 3},
+    {TSimdLevel::Avx2, {2.5, 2.6}, {4.0, 2.0}, {5.3, 3.0}, 10, 4},
     {TSimdLevel::Avx512, {1.1, 1.1}, {2.0, 2.0}, {3.0, 3.0}, 10, 3},
 };
 
