@@ -2,8 +2,8 @@
 # What moving the mouse costs: the CPU time of the program and of the X server (all their threads,
 # from /proc/<pid>/stat) per second of the wall clock, while the pointer sweeps over the main view
 # at 60, 125, 500 and 1000 moves a second, and at 1000 over the colour swatch, which ignores moves:
-# what the toolkit alone costs; then at 60 and 1000 with the views simulated (F3). 10 s at each
-# rate, at the first window size and at 1920x1080. It runs the release program on a virtual X
+# what the toolkit alone costs; and at 60 and 1000 with the views simulated (F3). 10 s at each
+# rate, in rounds, at the first window size and at 1920x1080. It runs the release program on a virtual X
 # server with openbox and moves the pointer through XTest (build/release/bench/quaxel_pointer_sweep).
 # Needs a release build.
 #
@@ -106,25 +106,43 @@ place_areas() {
     swatch_area="$swatch_left $swatch_top $((3 * pitch - 8)) $((2 * pitch - 8))"
 }
 
-# Sweeps the pointer over area $2 at $1 moves a second for $seconds, and prints "program X-server
-# moves-per-second": the cores each kept busy and the rate the pointer kept.
-sweep_over() {
-    local rate=$1 area=$2 app_before xvfb_before start end app_after xvfb_after result
+# Sweeps the pointer over area $3 at $2 moves a second for $share seconds, and adds what it took
+# to the sums of figure $1: the program's and the X server's clock ticks, the wall clock in
+# nanoseconds, the moves made, the milliseconds the pointer took for them and the moves late.
+sweep_into() {
+    local key=$1 rate=$2 area=$3 app_before xvfb_before start end result
+    local -a r
     app_before=$(cpu_ticks "$app_pid")
     xvfb_before=$(cpu_ticks "$xvfb_pid")
     start=$(date +%s%N)
     # shellcheck disable=SC2086 # the area is four numbers
-    result=$("$sweep" "$rate" "$seconds" $area)
+    result=$("$sweep" "$rate" "$share" $area)
     end=$(date +%s%N)
-    app_after=$(cpu_ticks "$app_pid")
-    xvfb_after=$(cpu_ticks "$xvfb_pid")
-    awk -v a0="$app_before" -v a1="$app_after" -v x0="$xvfb_before" -v x1="$xvfb_after" \
-        -v t0="$start" -v t1="$end" -v hz="$(getconf CLK_TCK)" -v result="$result" 'BEGIN {
-        split(result, r, " ")
-        wall = (t1 - t0) / 1e9
-        printf "%.3f %.3f %.1f %d\n", (a1 - a0) / hz / wall, (x1 - x0) / hz / wall,
-            r[2] / r[4], r[6]
-    }'
+    read -ra r <<<"$result"
+    app_ticks[$key]=$((${app_ticks[$key]:-0} + $(cpu_ticks "$app_pid") - app_before))
+    xvfb_ticks[$key]=$((${xvfb_ticks[$key]:-0} + $(cpu_ticks "$xvfb_pid") - xvfb_before))
+    wall_ns[$key]=$((${wall_ns[$key]:-0} + end - start))
+    moves[$key]=$((${moves[$key]:-0} + r[1]))
+    sweep_ms[$key]=$((${sweep_ms[$key]:-0} + $(awk -v t="${r[3]}" 'BEGIN { printf "%d", t * 1000 }')))
+    late[$key]=$((${late[$key]:-0} + r[5]))
+    sleep 0.5
+}
+
+# The cores figure $1 kept busy: the program's ("app") or the X server's ("xvfb").
+cores() {
+    local -n ticks=${2}_ticks
+    awk -v t="${ticks[$1]}" -v ns="${wall_ns[$1]}" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "%.3f", t / hz / (ns / 1e9) }'
+}
+
+# A line of figure $1 under label $2: both processes' cores and the rate the pointer kept.
+print_figure() {
+    printf '%-32s %8s %9s %9s' "$2" "$(cores "$1" app)" "$(cores "$1" xvfb)" \
+        "$(awk -v m="${moves[$1]}" -v ms="${sweep_ms[$1]}" 'BEGIN { printf "%.1f", m / (ms / 1000) }')"
+    if ((late[$1] > 0)); then
+        printf '  (%d moves late)' "${late[$1]}"
+    fi
+    printf '\n'
 }
 
 report() {
@@ -134,50 +152,53 @@ report() {
     }'
 }
 
-# Sweeps at every rate at the window's size now and prints a line each, then the goals.
+# The program's cores of figure $1 divided by those of figure $2 (and $3, and 0.01 of a core, where
+# given).
+ratio() {
+    awk -v a="$(cores "$1" app)" -v b="$(cores "$2" app)" -v c="${3:+$(cores "$3" app)}" \
+        -v more="${3:+0.01}" 'BEGIN { print a / (b + c + more) }'
+}
+
+# Sweeps at every rate at the window's size now, in rounds: each round sweeps once at every rate,
+# plain and simulated, for a share of the seconds, so that the machine's slower and faster moments
+# fall on every rate alike and the ratios compare like with like. Then a line a rate, and the goals.
 measure_size() {
-    local size=$1 rate program_cpu xvfb_cpu kept late
-    local -A used simulated
+    local size=$1 rate round rounds=5
+    local -A app_ticks xvfb_ticks wall_ns moves sweep_ms late
+    share=$(awk -v s="$seconds" -v n="$rounds" 'BEGIN { print s / n }')
     place_areas
     if ((left < 0 || top < 0 || left + width > screen_width || top + height > screen_height)); then
         echo "hover_cpu.sh: the window at $left,$top ${width}x$height is not all on the screen" >&2
         exit 1
     fi
-    for rate in 60 125 500 1000 swatch; do
-        if [ "$rate" = swatch ]; then
-            read -r program_cpu xvfb_cpu kept late < <(sweep_over 1000 "$swatch_area")
-            label="$size, swatch, 1000 Hz"
-        else
-            read -r program_cpu xvfb_cpu kept late < <(sweep_over "$rate" "$main_area")
-            label="$size, main view, $rate Hz"
-        fi
-        used[$rate]=$program_cpu
-        printf '%-32s %8s %9s %9s' "$label" "$program_cpu" "$xvfb_cpu" "$kept"
-        if ((late > 0)); then
-            printf '  (%d moves late)' "$late"
-        fi
-        printf '\n'
-        sleep 1
+    for ((round = 0; round < rounds; round++)); do
+        for rate in 60 125 500 1000; do
+            sweep_into "$rate" "$rate" "$main_area"
+        done
+        sweep_into swatch 1000 "$swatch_area"
+        # F3 shows the views as seen with protanopia: the conversion for the screen takes more per
+        # pixel, the rest is the same. A second F3 shows them plain again.
+        xdotool key F3
+        sleep 0.5
+        for rate in 60 1000; do
+            sweep_into "sim$rate" "$rate" "$main_area"
+        done
+        xdotool key F3
+        sleep 0.5
     done
+    for rate in 60 125 500 1000; do
+        print_figure "$rate" "$size, main view, $rate Hz"
+    done
+    print_figure swatch "$size, swatch, 1000 Hz"
     # Ratios to baselines of the same run: the 60 Hz figure is one picture per refresh of the
     # display, the swatch's what the toolkit alone takes for the moves.
-    report "$size, 125 Hz / 60 Hz" "$(awk -v a="${used[125]}" -v b="${used[60]}" \
-        'BEGIN { print a / b }')" 1.15
-    report "$size, 1000 Hz / (60 Hz + swatch + 0.01)" "$(awk -v a="${used[1000]}" \
-        -v b="${used[60]}" -v c="${used[swatch]}" 'BEGIN { print a / (b + c + 0.01) }')" 1.00
-    # F3 shows the views as seen with protanopia: the conversion for the screen takes more per
-    # pixel, the rest is the same.
-    xdotool key F3
-    sleep 1
+    report "$size, 125 Hz / 60 Hz" "$(ratio 125 60)" 1.15
+    report "$size, 1000 Hz / (60 Hz + swatch + 0.01)" "$(ratio 1000 60 swatch)" 1.00
     for rate in 60 1000; do
-        read -r program_cpu xvfb_cpu kept late < <(sweep_over "$rate" "$main_area")
-        simulated[$rate]=$program_cpu
-        printf '%-32s %8s %9s %9s\n' "$size, simulated, $rate Hz" "$program_cpu" "$xvfb_cpu" "$kept"
-        sleep 1
+        print_figure "sim$rate" "$size, simulated, $rate Hz"
     done
     for rate in 60 1000; do
-        report "$size, simulated / plain at $rate Hz" "$(awk -v a="${simulated[$rate]}" \
-            -v b="${used[$rate]}" 'BEGIN { print a / b }')" 1.50
+        report "$size, simulated / plain at $rate Hz" "$(ratio "sim$rate" "$rate")" 1.50
     done
 }
 
