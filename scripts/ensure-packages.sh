@@ -31,10 +31,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liber
 # with which the tests deliver input as the window system does and switch accessibility on; a
 # virtual X server with a window manager to drive and look at the real window (and OCR to read
 # it, xsetroot to colour its desktop), XTest's library to move its pointer faster than xdotool
-# can, the accessibility bus, and the validators and tools of the desktop entry, the AppStream metadata and the Debian package; clang
-# with its fuzzer runtime for the fuzz test of the colour parser; a headless Wayland compositor
-# with VNC for input, the desktop portal with its wlroots backend (which picks a screen colour
-# with grim and slurp) and PipeWire, which that backend needs, and the toolkit's Wayland backend.
+# can, the accessibility bus, and the validators and tools of the desktop entry, the AppStream
+# metadata and the Debian package; clang with its fuzzer runtime for the fuzz test of the colour
+# parser; a headless Wayland compositor with VNC for input, the desktop portal with its wlroots
+# backend (which picks a screen colour with grim and slurp) and PipeWire, which that backend needs,
+# and the toolkit's Wayland backend.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
     xvfb xauth xdotool libxtst-dev xclip imagemagick openbox x11-utils tesseract-ocr
     at-spi2-core python3-pyatspi dbus-daemon dbus-x11 desktop-file-utils appstream dpkg-dev

@@ -178,8 +178,7 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
                 for (int e = 0; e < 4; ++e)
                     Q[e] = Ops::Add(Q[e], move[e]);
         }
-        At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
-        Store(First + bytes - W, Q);
+        WriteLastWindow(First, Count);
     }
 
     // Whole blocks of W pixels from Pixel on; returns the first pixel after them.
@@ -228,9 +227,14 @@ template <class Ops, TSpanWork Work = TSpanWork::Shade> class TShadedSpan {
             Window<1>(Pixel, Q);
             Store(at + W, Q);
         }
-        if (bytes % W != 0) {
-            At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
-            Store(First + 3 * size_t(Count) - W, Q);
-        }
+        if (bytes % W != 0)
+            WriteLastWindow(First, Count);
+    }
+
+    // The window that ends with the span, of its last W bytes.
+    void WriteLastWindow(uint8_t* First, uint32_t Count) const {
+        V Q[4];
+        At<LastPhase>(Count - uint32_t(W + LastPhase) / 3, Q);
+        Store(First + 3 * size_t(Count) - W, Q);
     }
 };

@@ -278,7 +278,7 @@ TEST_F(ColorClipboardTest, WithoutAScreenPickerTheScreenColourSaysWhyNot) {
     EXPECT_TRUE(seen.ToolTipsShown);
     EXPECT_EQ(seen.ToolTips.value(at), QStringLiteral("Kein Farbwähler des Desktops verfügbar"));
 
-    bool fixed = Window->Fixed;
+    const bool fixed = Window->Fixed;
     Key(Qt::Key_F4);
     Settle();
     const QLabel* note = nullptr;

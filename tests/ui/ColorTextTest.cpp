@@ -22,9 +22,9 @@ struct ToolTipCase {
 } // namespace
 
 // The readouts were worked out with the published sRGB, CIE L*a*b* and Oklab formulas, the nearest
-// CSS name with CIEDE2000. A grey
-// shows no hue in HSV and OKLCH, only the HSL line keeps the slider's; hues that round to a full
-// turn show as 0; an a* or b* a hair below zero shows no minus sign.
+// CSS name with CIEDE2000. A grey shows no hue in HSV and OKLCH, only the HSL line keeps the
+// slider's; hues that round to a full turn show as 0; an a* or b* a hair below zero shows no minus
+// sign.
 TEST(ColorText, ToolTipShowsEveryForm) {
     const ToolTipCase cases[] = {
         {{0, 0, 0},
